@@ -1,0 +1,26 @@
+#pragma once
+// Numbers to text and back, with the decimal separator of the user's locale.
+#include "real6.h"
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace slc {
+
+// The decimal separator in force; "." until the platform layer sets the locale's.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+// General format: 15 significant digits, fixed notation for decimal exponents -4..14,
+// otherwise d.dddE-n; "0" for zero.
+std::string ValueToText(Extended value);
+
+// Blanks, sign, digits, separator, digits, exponent, blanks; anything else raises
+// EConvertError "'text' is not a valid floating point value".
+Extended TextToValue(std::string_view text);
+
+// Leading blanks, optional sign, decimal digits, nothing else; 32-bit signed.
+// Anything else raises EConvertError "'text' is not a valid integer value".
+std::int32_t TextToInt(std::string_view text);
+
+} // namespace slc
