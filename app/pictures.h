@@ -1,0 +1,16 @@
+#pragma once
+// The pictures of the main window's buttons and the program's icon, drawn at run time.
+#include <QIcon>
+
+namespace slc {
+
+QIcon NewSeriesPicture();      // a blank page with yellow rays
+QIcon OpenFilePicture();       // a written page with yellow rays
+QIcon EditSeriesPicture();     // a written page with a pencil
+QIcon SaveSeriesPicture();     // a page with a red arrow into a floppy disk
+QIcon SimulatePicture();       // a green tick, 18 x 18
+QIcon HelpPicture();           // a blue question mark
+QIcon MovingAveragePicture();  // a small line chart with a red and a blue line
+QIcon ApplicationIcon();       // a red and a blue line over two axes, 16 x 16
+
+} // namespace slc

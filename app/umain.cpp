@@ -1,0 +1,454 @@
+// The main window: layout, menu, command table, start state, enabling rule and the chart refresh.
+#include "umain.h"
+#include "pictures.h"
+#include "platform/errorhandler.h"
+#include "platform/maskedit.h"
+#include "platform/modelcombobox.h"
+#include "platform/spinedit.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// The window's font stands in for an 8-point bitmap font at 96 dpi: 11 pixels.
+QFont WindowFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont ResultFont()
+{
+    QFont font = WindowFont();
+    font.setPixelSize(13);
+    return font;
+}
+
+template <class Widget>
+Widget *Place(Widget *widget, const char *name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QFrame *MakePanel(QWidget *parent, const char *name, bool raised)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(raised ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption,
+                        const QIcon &picture, QRect geometry)
+{
+    auto *button = new QPushButton(picture, caption, parent);
+    Place(button, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
+    button->setIconSize(QSize(16, 16));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// Labels size themselves to their text from their top-left corner.
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int left, int top)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+slc::SpinEdit *MakeSpinEdit(QWidget *parent, const char *name, const char *accessibleName,
+                            std::array<int, 4> minMaxIncValue, int maxLength, QRect geometry)
+{
+    auto [minimum, maximum, increment, value] = minMaxIncValue;
+    auto *edit = new slc::SpinEdit(minimum, maximum, increment, parent);
+    Place(edit, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
+    edit->SetMaxLength(maxLength);
+    edit->SetValue(value);
+    edit->setAccessibleName(QLatin1String(accessibleName));
+    return edit;
+}
+
+slc::MaskEdit *MakeAlphaEdit(QWidget *parent, const char *name, const char *accessibleName,
+                             int left)
+{
+    auto *edit = Place(new slc::MaskEdit(2, parent), name, left, 16, 17, 13);
+    edit->setFrame(false);
+    edit->setTextMargins(0, 0, 0, 0);
+    edit->SetText(QStringLiteral("05"));
+    edit->setAccessibleName(QLatin1String(accessibleName));
+    return edit;
+}
+
+// "0." in front of a borderless two-digit edit, so that the two read as one number.
+QLabel *MakeZeroPointLabel(QWidget *parent, const char *name, int left)
+{
+    QLabel *label = MakeLabel(parent, name, QStringLiteral("0."), left, 16);
+    label->setAutoFillBackground(true);
+    label->setBackgroundRole(QPalette::Button);
+    return label;
+}
+
+QLabel *MakeResultLabel(QWidget *parent, const char *name, int left, int top, bool ownFont,
+                        const QColor &colour = QColor())
+{
+    QLabel *label = MakeLabel(parent, name, QString(), left, top);
+    if (ownFont) {
+        label->setFont(ResultFont());
+        if (colour.isValid()) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, colour);
+            label->setPalette(palette);
+        }
+    }
+    return label;
+}
+
+QAction *MakeAction(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+// The range an axis shows for values from low to high; a single value gets room around it.
+std::pair<double, double> AxisRange(double low, double high)
+{
+    if (low < high)
+        return {low, high};
+    const double margin = std::max(1.0, std::abs(low) / 100);
+    return {low - margin, high + margin};
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Analiza slucajnosti vremenske serije"));
+    setWindowIcon(slc::ApplicationIcon());
+    setFont(WindowFont());
+    CreateControls();
+    CreateMenu();
+    SetTabOrder();
+    BindCommands();
+    move(124, 95);
+    resize(605, 417 + MainMenu->sizeHint().height());
+    speK->setFocus();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::CreateControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    pnlTool = MakePanel(client, "pnlTool", true);
+    pnlTool->setFixedHeight(125);
+    pnlBottom = MakePanel(client, "pnlBottom", true);
+    pnlBottom->setFixedHeight(145);
+    pnlClient = MakePanel(client, "pnlClient", false);
+    layout->addWidget(pnlTool);
+    layout->addWidget(pnlClient, 1);
+    layout->addWidget(pnlBottom);
+    setCentralWidget(client);
+
+    CreateToolPanel();
+    CreateBottomPanel();
+    CreateChart();
+}
+
+void TfrmMain::CreateToolPanel()
+{
+    QWidget *p = pnlTool;
+    btnNew = MakeButton(p, "btnNew", QStringLiteral("&Nova serija"), slc::NewSeriesPicture(),
+                        {4, 4, 85, 25});
+    btnLoad = MakeButton(p, "btnLoad", QStringLiteral("&Otvori fajl"), slc::OpenFilePicture(),
+                         {88, 4, 81, 25});
+    btnShow = MakeButton(p, "btnShow", QStringLiteral("&Izmena serije"),
+                         slc::EditSeriesPicture(), {168, 4, 93, 25});
+    btnSave = MakeButton(p, "btnSave", QStringLiteral("&Snimi Seriju"), slc::SaveSeriesPicture(),
+                         {260, 4, 85, 25});
+
+    MemoVars = Place(new QPlainTextEdit(QStringLiteral("t"), p), "MemoVars", 376, 8, 13, 17);
+    MemoVars->hide();
+
+    btnGenerator = MakeButton(p, "btnGenerator", QStringLiteral("Simuliraj seriju"),
+                              slc::SimulatePicture(), {416, 4, 97, 25});
+    btnGenerator->setIconSize(QSize(18, 18));
+    Label5 = MakeLabel(p, "Label5", QStringLiteral("n:"), 524, 8);
+    speOBIM = MakeSpinEdit(p, "speOBIM", "n", {50, 20000, 50, 500}, 0, {536, 4, 53, 22});
+
+    btnTestiraj = MakeButton(p, "btnTestiraj", QStringLiteral("&Testiraj"), slc::HelpPicture(),
+                             {4, 36, 81, 25});
+    QFont bold = btnTestiraj->font();
+    bold.setBold(true);
+    btnTestiraj->setFont(bold);
+    btnTestiraj->setEnabled(false);
+    btnSredine = MakeButton(p, "btnSredine", QStringLiteral("&Pokretna sredina"),
+                            slc::MovingAveragePicture(), {100, 36, 113, 25});
+    btnSredine->setEnabled(false);
+    lblK = MakeLabel(p, "lblK", QStringLiteral("Parametar k (m=2k+1):"), 218, 44);
+    speK = MakeSpinEdit(p, "speK", "k", {5, 95, 10, 50}, 2, {325, 39, 41, 22});
+
+    cmbPodaci = Place(new slc::ModelComboBox(p), "cmbPodaci", 416, 36, 105, 21);
+    cmbPodaci->addItems({QStringLiteral("Slucajna"), QStringLiteral("Trend + sum"),
+                         QStringLiteral("Sinus + sum"), QStringLiteral("Sinus + trend + sum")});
+    Label10 = MakeLabel(p, "Label10", QStringLiteral("sum:"), 528, 40);
+    speSum = MakeSpinEdit(p, "speSum", "sum", {0, 9, 1, 1}, 1, {556, 36, 33, 22});
+
+    grbTestovi = Place(new QGroupBox(QStringLiteral("Testovi"), p), "grbTestovi", 4, 76, 525, 41);
+    CreateTestGroup();
+
+    // The check boxes belong to the panel and lie in front of the group box.
+    const auto check = [p](const char *name, const QString &caption, QRect geometry) {
+        auto *box = new QCheckBox(caption, p);
+        Place(box, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
+        box->setChecked(true);
+        box->raise();
+        return box;
+    };
+    chbTestTR = check("chbTestTR", QStringLiteral("tacaka rasta"), {16, 92, 81, 17});
+    chbTestTZ = check("chbTestTZ", QStringLiteral("tacaka zaokreta"), {172, 92, 97, 17});
+    chbTestCK = check("chbTestCK", QStringLiteral("ciklicnih korelacija"), {340, 92, 109, 17});
+}
+
+void TfrmMain::CreateTestGroup()
+{
+    QWidget *g = grbTestovi;
+    const QString alpha = QString::fromUtf8("\u03b1:");
+    Label6 = MakeLabel(g, "Label6", alpha, 96, 16);
+    Label8 = MakeZeroPointLabel(g, "Label8", 108);
+    medtAlfaR = MakeAlphaEdit(g, "medtAlfaR", "alfa tacaka rasta", 116);
+    Label4 = MakeLabel(g, "Label4", alpha, 272, 16);
+    Label7 = MakeZeroPointLabel(g, "Label7", 284);
+    medtAlfaZ = MakeAlphaEdit(g, "medtAlfaZ", "alfa tacaka zaokreta", 292);
+    Label1 = MakeLabel(g, "Label1", QStringLiteral("m:"), 452, 16);
+    medtK = MakeSpinEdit(g, "medtK", "m", {5, 500, 10, 50}, 3, {468, 12, 46, 22});
+}
+
+void TfrmMain::CreateBottomPanel()
+{
+    grbOsnovniPodaci = new QGroupBox(QStringLiteral("Osnovne karakteristike serije"), pnlBottom);
+    grbOsnovniPodaci->setObjectName(QStringLiteral("grbOsnovniPodaci"));
+    grbOsnovniPodaci->setFixedHeight(44);
+    Panel1 = MakePanel(pnlBottom, "Panel1", false);
+    Panel1->setFixedHeight(7);
+    grbRezultati = new QGroupBox(QStringLiteral("Rezultati testiranja vremenske serije"), pnlBottom);
+    grbRezultati->setObjectName(QStringLiteral("grbRezultati"));
+    grbRezultati->setFixedHeight(84);
+
+    // All three are aligned to the bottom edge, inside the panel's one-pixel bevel.
+    auto *layout = new QVBoxLayout(pnlBottom);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    layout->addStretch(1);
+    layout->addWidget(grbOsnovniPodaci);
+    layout->addWidget(Panel1);
+    layout->addWidget(grbRezultati);
+
+    lblObim = MakeResultLabel(grbOsnovniPodaci, "lblObim", 8, 20, false);
+    lblMinMax = MakeResultLabel(grbOsnovniPodaci, "lblMinMax", 140, 20, false);
+    lblSredina = MakeResultLabel(grbOsnovniPodaci, "lblSredina", 344, 20, false);
+    const QColor black(0, 0, 0), navy(0, 0, 128);
+    lblTrendS = MakeResultLabel(grbRezultati, "lblTrendS", 8, 20, true, black);
+    lblTrend = MakeResultLabel(grbRezultati, "lblTrend", 272, 20, true, navy);
+    lblSezonskaS = MakeResultLabel(grbRezultati, "lblSezonskaS", 8, 40, true, black);
+    lblSezonska = MakeResultLabel(grbRezultati, "lblSezonska", 272, 40, true, navy);
+    lblCiklicneK = MakeResultLabel(grbRezultati, "lblCiklicneK", 8, 60, true);
+}
+
+void TfrmMain::CreateChart()
+{
+    auto *chart = new QChart();
+    chart->setTitle(QStringLiteral("TChart"));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignRight);
+
+    const auto line = [chart](const QString &title, const QColor &colour) {
+        auto *series = new QLineSeries(chart);
+        series->setName(title);
+        series->setPen(QPen(colour, 1));
+        series->setPointsVisible(false);
+        series->setPointLabelsVisible(false);
+        chart->addSeries(series);
+        return series;
+    };
+    // Added second, so drawn over the values.
+    ChartSeries1 = line(QStringLiteral("Serija"), QColor(255, 0, 0));
+    ChartSeries2 = line(QStringLiteral("Sredina"), QColor(0, 0, 160));
+    ChartSeries1->setObjectName(QStringLiteral("Series1"));
+    ChartSeries2->setObjectName(QStringLiteral("Series2"));
+
+    m_axisX = new QValueAxis(chart);
+    m_axisY = new QValueAxis(chart);
+    chart->addAxis(m_axisX, Qt::AlignBottom);
+    chart->addAxis(m_axisY, Qt::AlignLeft);
+    for (QLineSeries *series : {ChartSeries1, ChartSeries2}) {
+        series->attachAxis(m_axisX);
+        series->attachAxis(m_axisY);
+    }
+
+    Chart = new QChartView(chart, pnlClient);
+    Chart->setObjectName(QStringLiteral("Chart"));
+    Chart->setFocusPolicy(Qt::NoFocus);
+    Chart->setAccessibleName(QStringLiteral("Grafik serije"));
+    auto *layout = new QVBoxLayout(pnlClient);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Chart);
+}
+
+void TfrmMain::CreateMenu()
+{
+    MainMenu = menuBar();
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    Podaci1 = MainMenu->addMenu(QStringLiteral("Serija"));
+    Podaci1->setObjectName(QStringLiteral("Podaci1"));
+    Novi1 = MakeAction(Podaci1, "Novi1", QStringLiteral("Nova"));
+    Otvori1 = MakeAction(Podaci1, "Otvori1", QStringLiteral("Otvori"));
+    Prikazi1 = MakeAction(Podaci1, "Prikazi1", QStringLiteral("Izmena"));
+    Snimi1 = MakeAction(Podaci1, "Snimi1", QStringLiteral("Snimi"));
+    Testiranja1 = MainMenu->addMenu(QStringLiteral("Testiranja"));
+    Testiranja1->setObjectName(QStringLiteral("Testiranja1"));
+    Testiraj = MakeAction(Testiranja1, "Testiraj", QStringLiteral("Testiraj"));
+    Testiraj->setEnabled(false);
+    Pokretnasredina1 = MakeAction(Testiranja1, "Pokretnasredina1",
+                                  QStringLiteral("Pokretna sredina"));
+    Pokretnasredina1->setEnabled(false);
+    Izlaz1 = MainMenu->addAction(QStringLiteral("Izlaz"));
+    Izlaz1->setObjectName(QStringLiteral("Izlaz1"));
+}
+
+void TfrmMain::SetTabOrder()
+{
+    // The tool panel's order, with the group box's own three edits at its place (8).
+    const std::array<QWidget *, 17> chain = {
+        btnNew, btnSredine, btnLoad, btnTestiraj, btnGenerator, cmbPodaci, btnShow, btnSave,
+        medtK, medtAlfaZ, medtAlfaR, chbTestTZ, chbTestTR, chbTestCK, speK, speOBIM, speSum};
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TfrmMain::BindCommands()
+{
+    struct Command {
+        QPushButton *TfrmMain::*button;
+        QAction *TfrmMain::*item;
+        void (TfrmMain::*handler)();
+    };
+    static constexpr Command commands[] = {
+        {&TfrmMain::btnNew, &TfrmMain::Novi1, &TfrmMain::btnNewClick},
+        {&TfrmMain::btnLoad, &TfrmMain::Otvori1, &TfrmMain::btnLoadClick},
+        {&TfrmMain::btnShow, &TfrmMain::Prikazi1, &TfrmMain::btnShowClick},
+        {&TfrmMain::btnSave, &TfrmMain::Snimi1, &TfrmMain::btnSaveClick},
+        {&TfrmMain::btnGenerator, nullptr, &TfrmMain::btnGeneratorClick},
+        {&TfrmMain::btnTestiraj, &TfrmMain::Testiraj, &TfrmMain::btnTestirajClick},
+        {&TfrmMain::btnSredine, &TfrmMain::Pokretnasredina1, &TfrmMain::btnSredineClick},
+        {nullptr, &TfrmMain::Izlaz1, &TfrmMain::Izlaz1Click},
+    };
+    for (const Command &command : commands) {
+        const auto run = [this, handler = command.handler] { RunCommand(handler); };
+        if (command.button)
+            connect(this->*command.button, &QPushButton::clicked, this, run);
+        if (command.item)
+            connect(this->*command.item, &QAction::triggered, this, run);
+    }
+}
+
+void TfrmMain::RunCommand(void (TfrmMain::*handler)())
+{
+    slc::RunCommand([this, handler] { (this->*handler)(); });
+    RefreshChart();
+    for (QLabel *label : {lblObim, lblMinMax, lblSredina, lblTrendS, lblTrend, lblSezonskaS,
+                          lblSezonska, lblCiklicneK})
+        label->adjustSize();
+}
+
+void TfrmMain::FormCreate()
+{
+    for (QLabel *label : {lblMinMax, lblTrend, lblSezonska, lblTrendS, lblSezonskaS, lblObim,
+                          lblSredina, lblCiklicneK})
+        label->setText(QString());
+    cmbPodaci->setCurrentIndex(0);
+}
+
+void TfrmMain::EnableAnalysis()
+{
+    Testiraj->setEnabled(true);
+    Pokretnasredina1->setEnabled(true);
+    btnTestiraj->setEnabled(true);
+    btnSredine->setEnabled(true);
+}
+
+void TfrmMain::Izlaz1Click()
+{
+    close();
+}
+
+void TfrmMain::RefreshChart()
+{
+    const auto push = [](const slc::LineSeries &store, QLineSeries *shown,
+                         unsigned long long &shownRevision) {
+        if (store.Revision() == shownRevision)
+            return false;
+        QList<QPointF> points;
+        points.reserve(qsizetype(store.Count()));
+        const std::vector<double> &xs = store.XValues();
+        const std::vector<double> &ys = store.YValues();
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            points.append(QPointF(xs[i], ys[i]));
+        shown->replace(points);
+        shownRevision = store.Revision();
+        return true;
+    };
+    const bool changed1 = push(Series1, ChartSeries1, m_shownRevision1);
+    const bool changed2 = push(Series2, ChartSeries2, m_shownRevision2);
+    if (!changed1 && !changed2)
+        return;
+
+    double xLow = 0, xHigh = 1, yLow = 0, yHigh = 1;
+    bool any = false;
+    for (const slc::LineSeries *store : {&Series1, &Series2}) {
+        if (store->Count() == 0)
+            continue;
+        const auto [xMin, xMax] = std::minmax_element(store->XValues().begin(), store->XValues().end());
+        const auto [yMin, yMax] = std::minmax_element(store->YValues().begin(), store->YValues().end());
+        xLow = any ? std::min(xLow, *xMin) : *xMin;
+        xHigh = any ? std::max(xHigh, *xMax) : *xMax;
+        yLow = any ? std::min(yLow, *yMin) : *yMin;
+        yHigh = any ? std::max(yHigh, *yMax) : *yMax;
+        any = true;
+    }
+    const auto [x0, x1] = AxisRange(xLow, xHigh);
+    const auto [y0, y1] = AxisRange(yLow, yHigh);
+    m_axisX->setRange(x0, x1);
+    m_axisY->setRange(y0, y1);
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The main window: its controls, the series store it owns, and the handlers of every command.
+#include "numeric/real6.h"
+#include "series/lineseries.h"
+
+#include <QMainWindow>
+#include <cstdint>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+
+namespace slc {
+class SpinEdit;
+class MaskEdit;
+class ModelComboBox;
+}
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // Panels.
+    QFrame *pnlTool = nullptr;
+    QFrame *pnlBottom = nullptr;
+    QFrame *pnlClient = nullptr;
+
+    // The tool panel.
+    QPushButton *btnNew = nullptr;
+    QPushButton *btnLoad = nullptr;
+    QPushButton *btnShow = nullptr;
+    QPushButton *btnSave = nullptr;
+    QPlainTextEdit *MemoVars = nullptr;
+    QPushButton *btnGenerator = nullptr;
+    QLabel *Label5 = nullptr;
+    slc::SpinEdit *speOBIM = nullptr;
+    QPushButton *btnTestiraj = nullptr;
+    QPushButton *btnSredine = nullptr;
+    QLabel *lblK = nullptr;
+    slc::SpinEdit *speK = nullptr;
+    slc::ModelComboBox *cmbPodaci = nullptr;
+    QLabel *Label10 = nullptr;
+    slc::SpinEdit *speSum = nullptr;
+    QGroupBox *grbTestovi = nullptr;
+    QCheckBox *chbTestTR = nullptr;
+    QCheckBox *chbTestTZ = nullptr;
+    QCheckBox *chbTestCK = nullptr;
+
+    // The group box of the tests.
+    QLabel *Label6 = nullptr;
+    QLabel *Label8 = nullptr;
+    slc::MaskEdit *medtAlfaR = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label7 = nullptr;
+    slc::MaskEdit *medtAlfaZ = nullptr;
+    QLabel *Label1 = nullptr;
+    slc::SpinEdit *medtK = nullptr;
+
+    // The bottom panel and its result labels.
+    QGroupBox *grbOsnovniPodaci = nullptr;
+    QFrame *Panel1 = nullptr;
+    QGroupBox *grbRezultati = nullptr;
+    QLabel *lblObim = nullptr;
+    QLabel *lblMinMax = nullptr;
+    QLabel *lblSredina = nullptr;
+    QLabel *lblTrendS = nullptr;
+    QLabel *lblTrend = nullptr;
+    QLabel *lblSezonskaS = nullptr;
+    QLabel *lblSezonska = nullptr;
+    QLabel *lblCiklicneK = nullptr;
+
+    // The chart and the two line series it draws.
+    QChartView *Chart = nullptr;
+    QLineSeries *ChartSeries1 = nullptr;
+    QLineSeries *ChartSeries2 = nullptr;
+
+    // The menu.
+    QMenuBar *MainMenu = nullptr;
+    QMenu *Podaci1 = nullptr;
+    QAction *Novi1 = nullptr;
+    QAction *Otvori1 = nullptr;
+    QAction *Prikazi1 = nullptr;
+    QAction *Snimi1 = nullptr;
+    QMenu *Testiranja1 = nullptr;
+    QAction *Testiraj = nullptr;
+    QAction *Pokretnasredina1 = nullptr;
+    QAction *Izlaz1 = nullptr;
+
+    // The series store: the values, the moving average, and the count every reader takes as n.
+    slc::LineSeries Series1;
+    slc::LineSeries Series2;
+    std::uint16_t SeriesLength = 0;
+
+    void EnableAnalysis();
+    void SimulateSeries();
+    void LoadSeriesFromGrid();
+    slc::Real6 SeriesMean();
+    slc::Real6 TurningPointStatistic();
+    slc::Real6 RiseStatistic();
+    slc::Real6 CyclicCorrelation(std::uint16_t m);
+    void MovingAverage(std::uint16_t k);
+
+    void btnGeneratorClick();
+    void btnTestirajClick();
+    void FormCreate();
+    void btnSredineClick();
+    void btnLoadClick();
+    void btnNewClick();
+    void btnShowClick();
+    void btnSaveClick();
+    void Izlaz1Click();
+
+    // Pushes each store that changed since the last call into its chart series and rescales
+    // the axes; every command ends with it, so the chart repaints once per command.
+    void RefreshChart();
+
+private:
+    void CreateControls();
+    void CreateToolPanel();
+    void CreateTestGroup();
+    void CreateBottomPanel();
+    void CreateChart();
+    void CreateMenu();
+    void SetTabOrder();
+    void BindCommands();
+    void RunCommand(void (TfrmMain::*handler)());
+
+    QValueAxis *m_axisX = nullptr;
+    QValueAxis *m_axisY = nullptr;
+    unsigned long long m_shownRevision1 = 0;
+    unsigned long long m_shownRevision2 = 0;
+};

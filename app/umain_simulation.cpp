@@ -1,0 +1,6 @@
+// The simulation command of the main window.
+#include "umain.h"
+
+void TfrmMain::btnGeneratorClick() {}
+
+void TfrmMain::SimulateSeries() {}

@@ -1,0 +1,90 @@
+#include "fakeinteraction.h"
+
+#include <QDialog>
+#include <algorithm>
+
+namespace slc {
+
+FakeInteraction::FakeInteraction() : m_previous(Interaction::SetCurrent(this)) {}
+
+FakeInteraction::~FakeInteraction()
+{
+    Interaction::SetCurrent(m_previous);
+}
+
+void FakeInteraction::ShowError(const QString &text)
+{
+    events.push_back({Kind::Error, text});
+}
+
+void FakeInteraction::ShowMessage(const QString &text)
+{
+    events.push_back({Kind::Message, text});
+}
+
+namespace {
+QString TakeFront(std::deque<QString> &answers)
+{
+    if (answers.empty())
+        return QString();
+    QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+} // namespace
+
+QString FakeInteraction::GetOpenFileName()
+{
+    QString name = TakeFront(openFileNames);
+    events.push_back({Kind::OpenFile, name});
+    return name;
+}
+
+QString FakeInteraction::GetSaveFileName()
+{
+    QString name = TakeFront(saveFileNames);
+    events.push_back({Kind::SaveFile, name});
+    return name;
+}
+
+int FakeInteraction::ExecDialog(QDialog *dialog)
+{
+    events.push_back({Kind::Dialog, dialog->objectName()});
+    if (dialogAnswers.empty())
+        return QDialog::Rejected;
+    auto answer = std::move(dialogAnswers.front());
+    dialogAnswers.pop_front();
+    return answer(dialog);
+}
+
+void FakeInteraction::Beep()
+{
+    events.push_back({Kind::Beep, QString()});
+}
+
+std::vector<QString> FakeInteraction::Texts(Kind kind) const
+{
+    std::vector<QString> texts;
+    for (const Event &event : events)
+        if (event.kind == kind)
+            texts.push_back(event.text);
+    return texts;
+}
+
+std::vector<QString> FakeInteraction::Errors() const
+{
+    return Texts(Kind::Error);
+}
+
+std::vector<QString> FakeInteraction::Messages() const
+{
+    return Texts(Kind::Message);
+}
+
+int FakeInteraction::Beeps() const
+{
+    return int(std::count_if(events.begin(), events.end(),
+                             [](const Event &event) { return event.kind == Kind::Beep; }));
+}
+
+} // namespace slc

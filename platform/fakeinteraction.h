@@ -1,0 +1,52 @@
+#pragma once
+// A scripted stand-in for the user at every modal interaction; records what was shown.
+#include "interaction.h"
+
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace slc {
+
+class FakeInteraction : public Interaction {
+public:
+    enum class Kind { Error, Message, OpenFile, SaveFile, Dialog, Beep };
+    struct Event {
+        Kind kind;
+        QString text; // the message, the file name answered, or the dialog's objectName()
+        bool operator==(const Event &) const = default;
+    };
+
+    // Puts itself in force for its lifetime and restores the previous interaction after.
+    FakeInteraction();
+    ~FakeInteraction() override;
+    FakeInteraction(const FakeInteraction &) = delete;
+    FakeInteraction &operator=(const FakeInteraction &) = delete;
+
+    void ShowError(const QString &text) override;
+    void ShowMessage(const QString &text) override;
+    QString GetOpenFileName() override;
+    QString GetSaveFileName() override;
+    int ExecDialog(QDialog *dialog) override;
+    void Beep() override;
+
+    // Answers, used in order; when a queue is empty the user cancels.
+    std::deque<QString> openFileNames;
+    std::deque<QString> saveFileNames;
+    // Each answer may fill in the dialog before returning its result.
+    std::deque<std::function<int(QDialog *)>> dialogAnswers;
+
+    std::vector<Event> events;
+    // The texts of the error boxes shown, in order.
+    std::vector<QString> Errors() const;
+    std::vector<QString> Messages() const;
+    int Beeps() const;
+    void Clear() { events.clear(); }
+
+private:
+    std::vector<QString> Texts(Kind kind) const;
+    Interaction *m_previous;
+};
+
+} // namespace slc

@@ -1,0 +1,47 @@
+#include "modelcombobox.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace slc {
+
+ModelComboBox::ModelComboBox(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // Inline completion would turn a typed "t" into "Trend + sum".
+    setCompleter(nullptr);
+    // QComboBox selects the item whose text equals the typed text when editing finishes;
+    // a typed text must stay a formula even when it reads like an item.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { LeaveItem(); });
+    lineEdit()->installEventFilter(this);
+}
+
+void ModelComboBox::LeaveItem()
+{
+    if (currentIndex() == -1)
+        return;
+    // Dropping the index would also empty the text; keep what the user typed.
+    QLineEdit *edit = lineEdit();
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    setCurrentIndex(-1);
+    if (edit->text() != text) {
+        edit->setText(text);
+        edit->setCursorPosition(cursor);
+    }
+}
+
+bool ModelComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+} // namespace slc

@@ -1,0 +1,78 @@
+#include "qtinteraction.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSortFilterProxyModel>
+
+namespace slc {
+
+namespace {
+
+void ShowBox(QMessageBox::Icon icon, const QString &text)
+{
+    // The title and icon are set explicitly: QMessageBox would otherwise take the
+    // application's window icon and display name.
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString RunFileDialog(QFileDialog::AcceptMode mode, const QString &directory)
+{
+    QFileDialog dialog(QApplication::activeWindow(), QString(), directory);
+    dialog.setAcceptMode(mode);
+    // A name for a file that does not exist is accepted; opening it fails later with a message.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    ConfigureSeriesFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void ConfigureSeriesFileDialog(QFileDialog &dialog)
+{
+    // Qt's own dialog, so the matching below is ours and the same on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setNameFilter(QStringLiteral("Text files (*.txt)"));
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    // File names are case-sensitive here; the pattern must still match "A.TXT" and "a.txt".
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+}
+
+void QtInteraction::ShowError(const QString &text)
+{
+    ShowBox(QMessageBox::Critical, text);
+}
+
+void QtInteraction::ShowMessage(const QString &text)
+{
+    ShowBox(QMessageBox::NoIcon, text);
+}
+
+QString QtInteraction::GetOpenFileName()
+{
+    return RunFileDialog(QFileDialog::AcceptOpen, QDir::currentPath());
+}
+
+QString QtInteraction::GetSaveFileName()
+{
+    return RunFileDialog(QFileDialog::AcceptSave, QString());
+}
+
+int QtInteraction::ExecDialog(QDialog *dialog)
+{
+    return dialog->exec();
+}
+
+void QtInteraction::Beep()
+{
+    QApplication::beep();
+}
+
+} // namespace slc
