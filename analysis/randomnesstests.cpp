@@ -1,0 +1,47 @@
+#include "randomnesstests.h"
+
+#include <cmath>
+
+namespace slc {
+
+namespace {
+
+// The last index of a loop "from first to n - d" over 16-bit counters: below two values the
+// bound wraps, the loop starts anyway, and the store reports the first index it does not have.
+std::uint32_t LastIndex(std::uint16_t n, int d)
+{
+    return static_cast<std::uint16_t>(static_cast<std::int32_t>(n) - d);
+}
+
+} // namespace
+
+Real6 TurningPointStatistic(const LineSeries &series, std::uint16_t n)
+{
+    std::uint16_t turns = 0;
+    for (std::uint32_t i = 1; i <= LastIndex(n, 2); ++i) {
+        // The middle value is read first, so an empty series fails at index 1 like a series of one.
+        const double middle = series.PointValue(i);
+        const double before = series.PointValue(i - 1);
+        const double after = series.PointValue(i + 1);
+        if ((before < middle && after < middle) || (before > middle && after > middle))
+            ++turns;
+    }
+    const std::int32_t expectedTwice = 2 * (static_cast<std::int32_t>(n) - 2);
+    const std::int32_t variance90 = 16 * static_cast<std::int32_t>(n) - 29;
+    return Real6((turns - expectedTwice / 3.0L) / std::sqrt(variance90 / 90.0L));
+}
+
+Real6 RiseStatistic(const LineSeries &series, std::uint16_t n)
+{
+    std::uint16_t rises = 0;
+    for (std::uint32_t i = 0; i <= LastIndex(n, 2); ++i) {
+        const double current = series.PointValue(i);
+        if (series.PointValue(i + 1) > current)
+            ++rises;
+    }
+    const std::int32_t pairs = static_cast<std::int32_t>(n) - 1;
+    const std::int32_t variance12 = static_cast<std::int32_t>(n) + 1;
+    return Real6((rises - pairs / 2.0L) / std::sqrt(variance12 / 12.0L));
+}
+
+} // namespace slc

@@ -1,0 +1,73 @@
+#include "testrun.h"
+
+#include "analysis/cycliccorrelation.h"
+#include "analysis/formatfixed.h"
+#include "analysis/normalintegral.h"
+#include "analysis/randomnesstests.h"
+#include "numeric/checked.h"
+#include "numeric/conversions.h"
+
+#include <cmath>
+
+namespace slc {
+
+namespace {
+
+// True when the normal probability of |statistic| exceeds 0.5 - alpha, alpha being the two
+// digits typed after "0.". The probability is taken before the field is read, so a statistic
+// that fails stops the run before a bad field is noticed.
+bool Significant(Real6 statistic, const std::string &alphaDigits)
+{
+    const Real6 p = NormalIntegral(Real6(std::fabs(static_cast<Extended>(statistic))));
+    const std::int32_t a = TextToInt(alphaDigits);
+    const Extended threshold = 0.5L - a * 0.01L;
+    return static_cast<Extended>(p) > threshold;
+}
+
+} // namespace
+
+Real6 SeriesMean(const LineSeries &series, std::uint16_t n)
+{
+    return Real6(checked::Div(series.ValueTotal(), static_cast<Extended>(n)));
+}
+
+void RunTests(const LineSeries &series, std::uint16_t n, const TestRunSettings &settings,
+              TestRunReport &report)
+{
+    report.lblObim = "Obim uzorka (n): " + std::to_string(n);
+    report.lblSredina = "Srednja vrednost serije: " + FormatFixed(SeriesMean(series, n), 5, 5);
+    report.lblMinMax = "Min: " + FormatFixed(series.ValueMinimum(), 5, 5)
+        + "    Max: " + FormatFixed(series.ValueMaximum(), 5, 5);
+
+    if (settings.turningPoint) {
+        const Real6 zn = TurningPointStatistic(series, n);
+        report.lblSezonska = Significant(zn, settings.alfaZ) ? "Sezonska: DA" : "Sezonska: NE";
+        report.lblSezonskaS = "Test tacaka zaokreta, Zn = " + FormatFixed(zn, 6, 6);
+    } else {
+        report.lblSezonskaS = std::string();
+        report.lblSezonska = std::string();
+    }
+
+    if (settings.rise) {
+        const Real6 rn = RiseStatistic(series, n);
+        if (!Significant(rn, settings.alfaR))
+            report.lblTrend = "Trend: NE";
+        else
+            report.lblTrend = static_cast<Extended>(rn) >= 0.0L ? "Trend: Rastuci" : "Trend: Opadajuci";
+        report.lblTrendS = "Test rasta, Rn = " + FormatFixed(rn, 6, 6);
+    } else {
+        report.lblTrendS = std::string();
+        report.lblTrend = std::string();
+    }
+
+    if (settings.cyclic) {
+        // The lag is read from the text itself and passed on modulo 65536.
+        const auto m = static_cast<std::uint16_t>(TextToInt(settings.lag));
+        report.lblCiklicneK = "Test ciklicnih korelacija, Cm = "
+            + FormatFixed(CyclicCorrelation(series, n, m), 5, 5);
+    } else {
+        report.lblCiklicneK = std::string();
+    }
+}
+
+} // namespace slc
