@@ -10,7 +10,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFrame>
+#include <QGraphicsLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLegend>
@@ -28,12 +30,15 @@
 
 namespace {
 
-// The window's font stands in for an 8-point bitmap font at 96 dpi: 11 pixels.
+// The window's font stands in for a narrow 8-point bitmap font at 96 dpi: 11 pixels high,
+// and narrowed where the system's sans font is wider, so the captions fit the fixed layout.
 QFont WindowFont()
 {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
+    if (!QFontInfo(font).family().contains(QLatin1String("MS Sans Serif")))
+        font.setStretch(QFont::Condensed);
     return font;
 }
 
@@ -292,6 +297,12 @@ void TfrmMain::CreateChart()
     chart->setTitle(QStringLiteral("TChart"));
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignRight);
+    // The chart's panel is short; the plot gets the room that Qt's default margins would take.
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
+    chart->setTitleFont(font());
+    chart->legend()->setFont(font());
 
     const auto line = [chart](const QString &title, const QColor &colour) {
         auto *series = new QLineSeries(chart);
@@ -310,6 +321,8 @@ void TfrmMain::CreateChart()
 
     m_axisX = new QValueAxis(chart);
     m_axisY = new QValueAxis(chart);
+    for (QValueAxis *axis : {m_axisX, m_axisY})
+        axis->setLabelsFont(font());
     chart->addAxis(m_axisX, Qt::AlignBottom);
     chart->addAxis(m_axisY, Qt::AlignLeft);
     for (QLineSeries *series : {ChartSeries1, ChartSeries2}) {
