@@ -1,0 +1,21 @@
+#pragma once
+// Opening and saving series files on disk.
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QFileDevice;
+
+namespace slc {
+
+// The values of the series file `fileName` (see ReadSeriesText). Throws EFileError
+// "Cannot open file <name>" when the file cannot be read.
+std::vector<double> LoadSeriesFile(const QString &fileName);
+
+// Writes `lines` as the series file `fileName`, replacing it only once the whole text is on disk,
+// so a failure leaves an existing file as it was. Throws EFileError "Cannot create file <name>"
+// or "Stream write error".
+void SaveSeriesFile(const QString &fileName, const std::vector<std::string> &lines);
+
+} // namespace slc

@@ -1,0 +1,93 @@
+#include "seriesfile.h"
+
+#include "numeric/conversions.h"
+#include "numeric/errors.h"
+#include "seriesvalues.h"
+
+#include <algorithm>
+
+namespace slc {
+
+namespace {
+
+bool IsSkipped(std::string_view line)
+{
+    return line.empty() || line.front() == '['
+        || line.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// A file is single-byte text, one character per byte; messages are UTF-8.
+std::string Latin1ToUtf8(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes) {
+        if (c < 0x80) {
+            text += char(c);
+        } else {
+            text += char(0xC0 | (c >> 6));
+            text += char(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+double ReadValue(std::string_view line)
+{
+    try {
+        return SeriesValue(line);
+    } catch (const EConvertError &) {
+        throw EConvertError::NotFloat(Latin1ToUtf8(line));
+    }
+}
+
+} // namespace
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    text = text.substr(0, text.find('\0'));
+    std::vector<std::string_view> lines;
+    std::size_t p = 0;
+    while (p < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", p), text.size());
+        lines.push_back(text.substr(p, end - p));
+        p = end;
+        if (p < text.size() && text[p] == '\r')
+            ++p;
+        if (p < text.size() && text[p] == '\n')
+            ++p;
+    }
+    return lines;
+}
+
+std::vector<double> ReadSeriesText(std::string_view text)
+{
+    const std::vector<std::string_view> lines = SplitLines(text);
+    std::vector<double> values;
+    values.reserve(std::min(lines.size(), MaxSeriesLength));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (IsSkipped(lines[i]))
+            continue;
+        const double value = ReadValue(lines[i]);
+        if (values.size() == MaxSeriesLength)
+            throw Error("Serija moze imati najvise 65535 vrednosti");
+        values.push_back(value);
+    }
+    return values;
+}
+
+std::string SeriesFileText(const std::vector<std::string> &lines)
+{
+    std::size_t size = 0;
+    for (const std::string &line : lines)
+        size += line.size() + 2;
+    std::string text;
+    text.reserve(size);
+    for (const std::string &line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+} // namespace slc

@@ -1,0 +1,26 @@
+#pragma once
+// The series text file as bytes: splitting it into lines, reading its values, writing its lines.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace slc {
+
+// The most values a series holds: SeriesLength is 16 bits wide.
+inline constexpr std::size_t MaxSeriesLength = 65535;
+
+// The lines of a text: a line ends at CR, at LF or at CR LF; any other pair of break characters
+// makes two breaks; a break at the very end adds no empty line; a NUL ends the text.
+std::vector<std::string_view> SplitLines(std::string_view text);
+
+// The values of a series file, each rounded to Real6. Line 1 is never read; lines beginning
+// with "[" and lines that are empty or hold only blanks are skipped; every other line must hold
+// one number. Throws EConvertError or EOverflow at the first bad line, and Error
+// "Serija moze imati najvise 65535 vrednosti" when the file holds more values than a series can.
+std::vector<double> ReadSeriesText(std::string_view text);
+
+// The bytes of a series file whose lines are `lines`, each followed by CR LF.
+std::string SeriesFileText(const std::vector<std::string> &lines);
+
+} // namespace slc

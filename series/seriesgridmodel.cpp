@@ -1,0 +1,82 @@
+#include "seriesgridmodel.h"
+
+#include <algorithm>
+
+namespace slc {
+
+SeriesGridModel::SeriesGridModel(QObject *parent) : QAbstractTableModel(parent), m_cells(1) {}
+
+void SeriesGridModel::SetRowCount(int rows)
+{
+    rows = std::clamp(rows, 1, MaxRowCount);
+    const int old = RowCount();
+    if (rows > old) {
+        beginInsertRows(QModelIndex(), old - 1, rows - 2);
+        m_cells.resize(std::size_t(rows));
+        endInsertRows();
+    } else if (rows < old) {
+        beginRemoveRows(QModelIndex(), rows - 1, old - 2);
+        m_cells.resize(std::size_t(rows));
+        endRemoveRows();
+    }
+}
+
+void SeriesGridModel::SetValues(std::vector<std::string> texts)
+{
+    beginResetModel();
+    texts.resize(std::min<std::size_t>(texts.size(), MaxRowCount - 1));
+    texts.insert(texts.begin(), std::string());
+    m_cells = std::move(texts);
+    endResetModel();
+}
+
+void SeriesGridModel::SetCell(int row, std::string text)
+{
+    m_cells[std::size_t(row)] = std::move(text);
+    if (row > 0)
+        emit dataChanged(CellIndex(row), CellIndex(row));
+}
+
+int SeriesGridModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : RowCount() - 1;
+}
+
+int SeriesGridModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 1;
+}
+
+QVariant SeriesGridModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QVariant();
+    return QString::fromStdString(Cell(GridRow(index)));
+}
+
+bool SeriesGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    SetCell(GridRow(index), value.toString().toStdString());
+    return true;
+}
+
+Qt::ItemFlags SeriesGridModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+}
+
+QVariant SeriesGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    // The header row's cells stay empty; a value row's label is its value's index.
+    if (orientation == Qt::Horizontal)
+        return QString();
+    return QString::number(section);
+}
+
+} // namespace slc
