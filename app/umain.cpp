@@ -5,6 +5,7 @@
 #include "platform/maskedit.h"
 #include "platform/modelcombobox.h"
 #include "platform/spinedit.h"
+#include "series/udata.h"
 
 #include <QAction>
 #include <QChart>
@@ -165,6 +166,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     resize(605, 417 + MainMenu->sizeHint().height());
     speK->setFocus();
     FormCreate();
+    frmData = new TfrmData(this);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -271,9 +273,9 @@ void TfrmMain::CreateBottomPanel()
     grbRezultati->setObjectName(QStringLiteral("grbRezultati"));
     grbRezultati->setFixedHeight(84);
 
-    // All three are aligned to the bottom edge, inside the panel's one-pixel bevel.
+    // All three are aligned to the bottom edge; the layout already keeps off the bevel.
     auto *layout = new QVBoxLayout(pnlBottom);
-    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addStretch(1);
     layout->addWidget(grbOsnovniPodaci);

@@ -18,6 +18,7 @@ class QPushButton;
 class QChartView;
 class QLineSeries;
 class QValueAxis;
+class TfrmData;
 
 namespace slc {
 class SpinEdit;
@@ -97,6 +98,9 @@ public:
     QAction *Testiraj = nullptr;
     QAction *Pokretnasredina1 = nullptr;
     QAction *Izlaz1 = nullptr;
+
+    // The series editor dialog, created hidden right after the window; it lives as long.
+    TfrmData *frmData = nullptr;
 
     // The series store: the values, the moving average, and the count every reader takes as n.
     slc::LineSeries Series1;

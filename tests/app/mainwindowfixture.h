@@ -1,0 +1,33 @@
+#pragma once
+// The main window shown and active, with a scripted user at every modal interaction.
+#include "platform/fakeinteraction.h"
+#include "platform/maskedit.h"
+#include "platform/modelcombobox.h"
+#include "platform/spinedit.h"
+#include "umain.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest()
+    {
+        window.show();
+        window.activateWindow();
+        ready = QTest::qWaitForWindowActive(&window);
+    }
+
+    // Retypes the whole text of a control as the user would.
+    static void Retype(QWidget *control, const QString &text)
+    {
+        QTest::mouseClick(control, Qt::LeftButton);
+        QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(control, text);
+    }
+
+    slc::FakeInteraction user;
+    TfrmMain window;
+    bool ready = false;
+};
