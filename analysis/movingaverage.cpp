@@ -1,5 +1,6 @@
 #include "movingaverage.h"
 
+#include "analysis/real6sum.h"
 #include "numeric/real6.h"
 
 #include <algorithm>
@@ -22,10 +23,10 @@ void MovingAverage(const LineSeries &in, std::uint16_t n, std::uint16_t k, LineS
     std::vector<std::pair<double, double>> points;
     points.reserve(static_cast<std::size_t>(windows));
     for (std::int32_t i = 0; i < windows; ++i) {
-        // Summed afresh in index order: a running sum would round differently.
-        Real6 sum(0.0L);
+        // Summed afresh in index order, as Real6: a running sum would round differently.
+        double sum = 0.0;
         for (std::int32_t j = 0; j < width; ++j)
-            sum = Real6(sum + values[static_cast<std::size_t>(i + j)]);
+            sum = AddReal6(sum, values[static_cast<std::size_t>(i + j)]);
         const Real6 mean(sum / static_cast<Extended>(width));
         points.emplace_back(i + k, mean.ToDouble());
     }
