@@ -1,10 +1,13 @@
 #pragma once
 // The main window: its controls, the series store it owns, and the handlers of every command.
+#include "formula/tformulaevaluator.h"
 #include "numeric/real6.h"
 #include "series/lineseries.h"
+#include "simulation/randomsource.h"
 
 #include <QMainWindow>
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -106,6 +109,10 @@ public:
     slc::LineSeries Series1;
     slc::LineSeries Series2;
     std::uint16_t SeriesLength = 0;
+
+    // The formula model's evaluator, and the simulator's random numbers (tests put fixed ones).
+    slc::TFormulaEvaluator FormulaEvaluator1;
+    std::unique_ptr<slc::RandomSource> Random = std::make_unique<slc::ClockRandomSource>();
 
     void EnableAnalysis();
     void SimulateSeries();

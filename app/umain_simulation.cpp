@@ -1,6 +1,50 @@
 // The simulation command of the main window.
 #include "umain.h"
 
-void TfrmMain::btnGeneratorClick() {}
+#include "platform/interaction.h"
+#include "platform/modelcombobox.h"
+#include "platform/spinedit.h"
+#include "simulation/simulator.h"
 
-void TfrmMain::SimulateSeries() {}
+#include <QPlainTextEdit>
+
+void TfrmMain::btnGeneratorClick()
+{
+    // The old series and its moving average give way only to a simulation that has run to its
+    // end, so SimulateSeries replaces both stores itself.
+    SimulateSeries();
+    EnableAnalysis();
+}
+
+void TfrmMain::SimulateSeries()
+{
+    slc::SimulationInput input;
+    input.n = static_cast<std::uint16_t>(speOBIM->Value());
+    input.modelIndex = cmbPodaci->ItemIndex();
+    input.noiseLevel = [this] { return speSum->Value(); };
+    input.formula = [this](slc::Extended t) {
+        const slc::Extended values[] = {t};
+        return FormulaEvaluator1.Evaluate(values);
+    };
+
+    // The formula and its variable list are written for every model, so the captions of the
+    // built-in models are parsed too; they parse as names without a message.
+    FormulaEvaluator1.SetMessageHandler([](const std::string &message) {
+        slc::Interaction::Current().ShowMessage(QString::fromStdString(message));
+    });
+    std::vector<std::string> variables;
+    for (const QString &line : MemoVars->toPlainText().split(QLatin1Char('\n')))
+        variables.push_back(line.toStdString());
+    Random->SeedFromClock();
+    FormulaEvaluator1.SetFormula(cmbPodaci->Text().toStdString());
+    FormulaEvaluator1.SetVariables(variables);
+
+    const std::vector<double> values = slc::SimulateValues(input, *Random);
+
+    Series1.ClearPoints();
+    Series2.ClearPoints();
+    Series1.Reserve(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        Series1.AppendPoint(static_cast<double>(i), values[i]);
+    SeriesLength = input.n;
+}

@@ -36,7 +36,6 @@ double FormulaModelValue(Extended formulaValue, Extended u, int noiseLevel)
 
 std::vector<double> SimulateValues(const SimulationInput &input, RandomSource &random)
 {
-    random.SeedFromClock();
     std::vector<double> values;
     values.reserve(input.n);
     const bool builtIn = input.modelIndex >= 0 && input.modelIndex <= 3;

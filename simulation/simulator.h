@@ -27,8 +27,9 @@ Extended BuiltInModelValue(SimulationModel model, std::uint16_t i, Extended u);
 // The Real6 value of point i of the formula model: f(t) rounded, the noise added, rounded again.
 double FormulaModelValue(Extended formulaValue, Extended u, int noiseLevel);
 
-// All n values, each a Real6 widened to double. Seeds the source first. The first point
-// that fails ends the simulation with its exception; nothing is returned then.
+// All n values, each a Real6 widened to double, one random number drawn per point from a
+// source that the caller has seeded. The first point that fails ends the simulation with its
+// exception; nothing is returned then.
 std::vector<double> SimulateValues(const SimulationInput &input, RandomSource &random);
 
 } // namespace slc

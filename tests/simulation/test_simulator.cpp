@@ -46,7 +46,6 @@ TEST(Simulator, BuiltInModelsAtTheFirstTheFiftyThirdAndTheLastIndex)
         EXPECT_EQ(Bits(v[0]), Bits(c.at0)) << c.model;
         EXPECT_EQ(Bits(v[53]), Bits(c.at53)) << c.model;
         EXPECT_EQ(Bits(v[499]), Bits(c.at499)) << c.model;
-        EXPECT_EQ(random.seeds, 1);
         EXPECT_EQ(random.draws, 500u);   // one number per point, also where it is not used
     }
 }

@@ -1,0 +1,39 @@
+// A 20000-point simulation of a built-in model, beside the same loop in plain double.
+#include "simulation/simulator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+void BuiltInSineTrend(benchmark::State &state)
+{
+    slc::ClockRandomSource random;
+    slc::SimulationInput in;
+    in.n = 20000;
+    in.modelIndex = 3;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(slc::SimulateValues(in, random));
+    state.SetItemsProcessed(state.iterations() * in.n);
+}
+BENCHMARK(BuiltInSineTrend)->Unit(benchmark::kMicrosecond);
+
+void PlainDoubleSineTrend(benchmark::State &state)
+{
+    slc::ClockRandomSource random;
+    random.SeedFromClock();
+    for (auto _ : state) {
+        std::vector<double> v;
+        v.reserve(20000);
+        for (int i = 0; i < 20000; ++i)
+            v.push_back(2 * std::sin(2.0 / 53 * i) + i * 0.01 + static_cast<double>(random.Next()) * 0.1);
+        benchmark::DoNotOptimize(v);
+    }
+    state.SetItemsProcessed(state.iterations() * 20000);
+}
+BENCHMARK(PlainDoubleSineTrend)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
