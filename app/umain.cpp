@@ -104,7 +104,9 @@ slc::MaskEdit *MakeAlphaEdit(QWidget *parent, const char *name, const char *acce
 {
     auto *edit = Place(new slc::MaskEdit(2, parent), name, left, 16, 17, 13);
     edit->setFrame(false);
-    edit->setTextMargins(0, 0, 0, 0);
+    // A frameless QLineEdit still keeps two pixels before its text; the digits must sit
+    // right after the "0." label to read as one number.
+    edit->setTextMargins(-2, 0, 0, 0);
     edit->SetText(QStringLiteral("05"));
     edit->setAccessibleName(QLatin1String(accessibleName));
     return edit;
@@ -148,6 +150,21 @@ std::pair<double, double> AxisRange(double low, double high)
         return {low, high};
     const double margin = std::max(1.0, std::abs(low) / 100);
     return {low - margin, high + margin};
+}
+
+// Shows low to high on the axis, with ticks at round steps (1, 2 or 5 times a power of ten)
+// from zero, about five of them, whatever the range.
+void ScaleAxis(QValueAxis *axis, double low, double high)
+{
+    const auto [from, to] = AxisRange(low, high);
+    const double rough = (to - from) / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    const double ratio = rough / power;
+    const double step = (ratio <= 1 ? 1 : ratio <= 2 ? 2 : ratio <= 5 ? 5 : 10) * power;
+    axis->setRange(from, to);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
 }
 
 } // namespace
@@ -323,8 +340,10 @@ void TfrmMain::CreateChart()
 
     m_axisX = new QValueAxis(chart);
     m_axisY = new QValueAxis(chart);
-    for (QValueAxis *axis : {m_axisX, m_axisY})
+    for (QValueAxis *axis : {m_axisX, m_axisY}) {
         axis->setLabelsFont(font());
+        axis->setLabelFormat(QStringLiteral("%g"));
+    }
     chart->addAxis(m_axisX, Qt::AlignBottom);
     chart->addAxis(m_axisY, Qt::AlignLeft);
     for (QLineSeries *series : {ChartSeries1, ChartSeries2}) {
@@ -462,8 +481,6 @@ void TfrmMain::RefreshChart()
         yHigh = any ? std::max(yHigh, *yMax) : *yMax;
         any = true;
     }
-    const auto [x0, x1] = AxisRange(xLow, xHigh);
-    const auto [y0, y1] = AxisRange(yLow, yHigh);
-    m_axisX->setRange(x0, x1);
-    m_axisY->setRange(y0, y1);
+    ScaleAxis(m_axisX, xLow, xHigh);
+    ScaleAxis(m_axisY, yLow, yHigh);
 }
