@@ -1,16 +1,94 @@
 // The analysis commands of the main window: the test run and the moving average.
 #include "umain.h"
 
-void TfrmMain::btnTestirajClick() {}
+#include "analysis/cycliccorrelation.h"
+#include "analysis/movingaverage.h"
+#include "analysis/randomnesstests.h"
+#include "analysis/testrun.h"
+#include "platform/maskedit.h"
+#include "platform/spinedit.h"
 
-void TfrmMain::btnSredineClick() {}
+#include <QCheckBox>
+#include <QLabel>
 
-slc::Real6 TfrmMain::SeriesMean() { return slc::Real6(); }
+namespace {
 
-slc::Real6 TfrmMain::TurningPointStatistic() { return slc::Real6(); }
+// Writes each caption the run produced; the labels it did not reach keep their texts.
+class ReportWriter {
+public:
+    ReportWriter(TfrmMain &window, const slc::TestRunReport &report)
+        : m_window(window), m_report(report) {}
+    ReportWriter(const ReportWriter &) = delete;
+    ReportWriter &operator=(const ReportWriter &) = delete;
+    // Runs also while a failure of the run unwinds, so the labels written before it show.
+    ~ReportWriter()
+    {
+        const std::pair<QLabel *, const std::optional<std::string> &> labels[] = {
+            {m_window.lblObim, m_report.lblObim},
+            {m_window.lblSredina, m_report.lblSredina},
+            {m_window.lblMinMax, m_report.lblMinMax},
+            {m_window.lblSezonska, m_report.lblSezonska},
+            {m_window.lblSezonskaS, m_report.lblSezonskaS},
+            {m_window.lblTrend, m_report.lblTrend},
+            {m_window.lblTrendS, m_report.lblTrendS},
+            {m_window.lblCiklicneK, m_report.lblCiklicneK},
+        };
+        for (const auto &[label, text] : labels)
+            if (text)
+                label->setText(QString::fromStdString(*text));
+    }
 
-slc::Real6 TfrmMain::RiseStatistic() { return slc::Real6(); }
+private:
+    TfrmMain &m_window;
+    const slc::TestRunReport &m_report;
+};
 
-slc::Real6 TfrmMain::CyclicCorrelation(std::uint16_t) { return slc::Real6(); }
+} // namespace
 
-void TfrmMain::MovingAverage(std::uint16_t) {}
+void TfrmMain::btnTestirajClick()
+{
+    slc::TestRunSettings settings;
+    settings.turningPoint = chbTestTZ->isChecked();
+    settings.rise = chbTestTR->isChecked();
+    settings.cyclic = chbTestCK->isChecked();
+    settings.alfaZ = medtAlfaZ->Text().toStdString();
+    settings.alfaR = medtAlfaR->Text().toStdString();
+    // The lag is read from the text itself, not as the spin edit's value, so that a text that is
+    // not a whole number fails the run.
+    settings.lag = medtK->Text().toStdString();
+
+    slc::TestRunReport report;
+    const ReportWriter writer(*this, report);
+    slc::RunTests(Series1, SeriesLength, settings, report);
+}
+
+void TfrmMain::btnSredineClick()
+{
+    Series2.ClearPoints();
+    MovingAverage(static_cast<std::uint16_t>(speK->Value()));
+}
+
+slc::Real6 TfrmMain::SeriesMean()
+{
+    return slc::SeriesMean(Series1, SeriesLength);
+}
+
+slc::Real6 TfrmMain::TurningPointStatistic()
+{
+    return slc::TurningPointStatistic(Series1, SeriesLength);
+}
+
+slc::Real6 TfrmMain::RiseStatistic()
+{
+    return slc::RiseStatistic(Series1, SeriesLength);
+}
+
+slc::Real6 TfrmMain::CyclicCorrelation(std::uint16_t m)
+{
+    return slc::CyclicCorrelation(Series1, SeriesLength, m);
+}
+
+void TfrmMain::MovingAverage(std::uint16_t k)
+{
+    slc::MovingAverage(Series1, SeriesLength, k, Series2);
+}
