@@ -8,9 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <numbers>
 #include <random>
 #include <string>
@@ -35,25 +35,25 @@ const slc::LineSeries &Series()
     return series;
 }
 
-// Times `exact` under the benchmark's loop, then `plain` as often, and reports both and their ratio.
+// Times `exact` under the benchmark's loop, then `plain` as often, and reports both and their
+// ratio. Process CPU time, not wall time: the machine is shared, and waiting is not work.
 template <class Exact, class Plain>
 void Compare(benchmark::State &state, Exact exact, Plain plain)
 {
-    using Clock = std::chrono::steady_clock;
-    std::chrono::duration<double> exactTime{0};
+    std::clock_t exactTicks = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const std::clock_t start = std::clock();
         exact();
-        exactTime += Clock::now() - start;
+        exactTicks += std::clock() - start;
     }
-    const auto start = Clock::now();
+    const std::clock_t start = std::clock();
     for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
         plain();
-    const std::chrono::duration<double> plainTime = Clock::now() - start;
-    const auto iterations = static_cast<double>(state.iterations());
-    state.counters["exact_ms"] = exactTime.count() * 1e3 / iterations;
-    state.counters["double_ms"] = plainTime.count() * 1e3 / iterations;
-    state.counters["ratio"] = exactTime.count() / plainTime.count();
+    const std::clock_t plainTicks = std::clock() - start;
+    const double perIteration = 1e3 / CLOCKS_PER_SEC / static_cast<double>(state.iterations());
+    state.counters["exact_ms"] = static_cast<double>(exactTicks) * perIteration;
+    state.counters["double_ms"] = static_cast<double>(plainTicks) * perIteration;
+    state.counters["ratio"] = static_cast<double>(exactTicks) / static_cast<double>(plainTicks);
 }
 
 double PlainNormalIntegral(double x)
