@@ -2,6 +2,7 @@
 #include "umain.h"
 #include "pictures.h"
 #include "platform/errorhandler.h"
+#include "platform/interaction.h"
 #include "platform/maskedit.h"
 #include "platform/modelcombobox.h"
 #include "platform/spinedit.h"
@@ -184,6 +185,9 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     speK->setFocus();
     FormCreate();
     frmData = new TfrmData(this);
+    FormulaEvaluator1.SetMessageHandler([](const std::string &message) {
+        slc::Interaction::Current().ShowMessage(QString::fromStdString(message));
+    });
 }
 
 TfrmMain::~TfrmMain() = default;

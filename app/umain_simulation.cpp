@@ -1,7 +1,6 @@
 // The simulation command of the main window.
 #include "umain.h"
 
-#include "platform/interaction.h"
 #include "platform/modelcombobox.h"
 #include "platform/spinedit.h"
 #include "simulation/simulator.h"
@@ -29,9 +28,6 @@ void TfrmMain::SimulateSeries()
 
     // The formula and its variable list are written for every model, so the captions of the
     // built-in models are parsed too; they parse as names without a message.
-    FormulaEvaluator1.SetMessageHandler([](const std::string &message) {
-        slc::Interaction::Current().ShowMessage(QString::fromStdString(message));
-    });
     std::vector<std::string> variables;
     for (const QString &line : MemoVars->toPlainText().split(QLatin1Char('\n')))
         variables.push_back(line.toStdString());
