@@ -1,12 +1,72 @@
 // The series commands of the main window: new series, edit, open and save.
 #include "umain.h"
 
-void TfrmMain::btnNewClick() {}
+#include "platform/interaction.h"
+#include "series/seriesdisk.h"
+#include "series/seriesgridmodel.h"
+#include "series/seriesvalues.h"
+#include "series/udata.h"
 
-void TfrmMain::btnShowClick() {}
+#include <string>
+#include <vector>
 
-void TfrmMain::btnLoadClick() {}
+namespace {
 
-void TfrmMain::btnSaveClick() {}
+// Shows the editor modally; true when the user closed it with OK (Cancel, Esc and the close
+// box all count as not OK).
+bool EditorAccepted(TfrmData *editor)
+{
+    return slc::Interaction::Current().ExecDialog(editor) == QDialog::Accepted;
+}
 
-void TfrmMain::LoadSeriesFromGrid() {}
+} // namespace
+
+void TfrmMain::btnNewClick()
+{
+    frmData->Grid().SetValues({std::string()});
+    if (!EditorAccepted(frmData))
+        return;
+    LoadSeriesFromGrid();
+    EnableAnalysis();
+}
+
+void TfrmMain::btnShowClick()
+{
+    frmData->Grid().SetValues(slc::SeriesTexts(Series1, SeriesLength));
+    if (EditorAccepted(frmData))
+        LoadSeriesFromGrid();
+}
+
+void TfrmMain::LoadSeriesFromGrid()
+{
+    // Every cell is converted before the store changes, so a bad cell leaves the series, its
+    // count and the chart as they were. The moving average stays drawn.
+    const std::vector<double> values = slc::SeriesValues(frmData->Grid().ValueTexts());
+    SeriesLength = static_cast<std::uint16_t>(values.size());
+    slc::ReplacePoints(Series1, values);
+}
+
+void TfrmMain::btnLoadClick()
+{
+    const QString fileName = slc::Interaction::Current().GetOpenFileName();
+    if (fileName.isEmpty())
+        return;
+    // The whole file is read and converted first: a file that cannot be opened, or a bad line,
+    // changes nothing.
+    const std::vector<double> values = slc::LoadSeriesFile(fileName);
+    Series2.ClearPoints();
+    slc::ReplacePoints(Series1, values);
+    SeriesLength = static_cast<std::uint16_t>(values.size());
+    EnableAnalysis();
+}
+
+void TfrmMain::btnSaveClick()
+{
+    // The values are staged in the editor's grid, whose value column is the file's lines; the
+    // header row's empty cell is the empty first line.
+    frmData->Grid().SetValues(slc::SeriesTexts(Series1, SeriesLength));
+    const QString fileName = slc::Interaction::Current().GetSaveFileName();
+    if (fileName.isEmpty())
+        return;
+    slc::SaveSeriesFile(fileName, frmData->Grid().Column());
+}

@@ -27,7 +27,8 @@ public:
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto *line = qobject_cast<QLineEdit *>(editor)) {
             auto *self = const_cast<ImmediateCommitDelegate *>(this);
-            QObject::connect(line, &QLineEdit::textChanged, self,
+            // textEdited, not textChanged: loading the cell's text into a new editor is no change.
+            QObject::connect(line, &QLineEdit::textEdited, self,
                              [self, line] { emit self->commitData(line); });
         }
         return editor;
@@ -111,9 +112,10 @@ void TfrmData::CreateGrid()
     StringGrid->setGeometry(4, 36, 245, 301);
     StringGrid->setModel(m_grid);
     StringGrid->setItemDelegate(new ImmediateCommitDelegate(StringGrid));
+    // No SelectedClicked: the view holds a click on the current cell back for a possible double
+    // click, and drops the keys typed meanwhile.
     StringGrid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
-                                | QAbstractItemView::DoubleClicked
-                                | QAbstractItemView::SelectedClicked);
+                                | QAbstractItemView::DoubleClicked);
     StringGrid->setTabKeyNavigation(true);
     StringGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     StringGrid->setSelectionBehavior(QAbstractItemView::SelectItems);

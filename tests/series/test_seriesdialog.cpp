@@ -140,6 +140,24 @@ TEST_F(SeriesDialog, TypingWritesIntoTheCellAtOnce)
     EXPECT_EQ(dialog.Grid().Cell(2), "12.");
 }
 
+TEST_F(SeriesDialog, ClickOnTheCurrentCellThenTyping)
+{
+    dialog.Grid().SetValues({"", "old"});
+    for (int row : {1, 2}) {
+        QTableView *grid = dialog.StringGrid;
+        const QModelIndex cell = dialog.Grid().CellIndex(row);
+        grid->setFocus();
+        grid->setCurrentIndex(cell);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        Type("45");
+        EXPECT_EQ(dialog.Grid().Cell(row), "45") << row;
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        EXPECT_EQ(dialog.Grid().Cell(row), "45") << row;
+        Type("6");
+        EXPECT_EQ(dialog.Grid().Cell(row), "456") << row;
+    }
+}
+
 TEST_F(SeriesDialog, EnterInTheEditorAcceptsTheDialog)
 {
     dialog.Grid().SetValues({""});
