@@ -4,6 +4,7 @@
 #include "seriesfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace slc {
@@ -12,7 +13,8 @@ std::vector<double> LoadSeriesFile(const QString &fileName)
 {
     QFile file(fileName);
     const auto cannotOpen = [&] { return EFileError("Cannot open file " + fileName.toStdString()); };
-    if (!file.open(QIODevice::ReadOnly))
+    // A device or a pipe would never end (or never open), so only regular files are read.
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         throw cannotOpen();
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <csignal>
@@ -223,7 +224,10 @@ TEST(SeriesFile, HandTypedValuesComeBackAsTheirReal6)
 TEST(SeriesFile, FileThatCannotBeOpened)
 {
     Folder folder;
-    for (const QString &path : {folder.Path("missing.txt"), folder.Path("")}) {
+    // /dev/zero would be read without end, a FIFO would block the open itself.
+    const QString fifo = folder.Path("pipe.txt");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    for (const QString &path : {folder.Path("missing.txt"), folder.Path(""), QString("/dev/zero"), fifo}) {
         EXPECT_EQ(ErrorOf([&] { slc::LoadSeriesFile(path); }),
                   "Cannot open file " + path.toStdString());
     }
