@@ -108,31 +108,42 @@ std::string ValueToText(Extended value)
 
 Extended TextToValue(std::string_view text)
 {
-    const auto fail = [&]() { return EConvertError::NotFloat(std::string(text)); };
+    const auto fail = [&]() { return EConvertError::NotFloat(text); };
     std::size_t i = 0;
     const std::size_t n = text.size();
+    const auto digitRun = [&]() {
+        const std::size_t start = i;
+        while (i < n && IsDigit(text[i]))
+            ++i;
+        return text.substr(start, i - start);
+    };
     while (i < n && text[i] == ' ')
         ++i;
 
-    std::string number;   // rebuilt in the C locale's form for strtold
+    std::string_view sign;
     if (i < n && (text[i] == '+' || text[i] == '-'))
-        number += text[i++];
-    bool mantissa = false;
-    while (i < n && IsDigit(text[i])) {
-        number += text[i++];
-        mantissa = true;
-    }
+        sign = text.substr(i++, 1);
+    const std::string_view whole = digitRun();
+    bool separator = false;
+    std::string_view fraction;
     if (i < n && text[i] == g_separator) {
         ++i;
-        mantissa = true;
-        number += '.';
-        while (i < n && IsDigit(text[i]))
-            number += text[i++];
+        separator = true;
+        fraction = digitRun();
     }
-    if (!mantissa)
+    if (whole.empty() && !separator)
         throw fail();
+
+    // Rebuilt in the C locale's form for strtold in one piece: a cell or a file's line may hold
+    // megabytes of digits.
+    std::string number;
+    number.reserve(sign.size() + whole.size() + fraction.size() + 16);
+    number += sign;
+    number += whole;
+    number += '.';
+    number += fraction;
     // A lone separator reads as 0.
-    if (number.find_first_of("0123456789") == std::string::npos)
+    if (whole.empty() && fraction.empty())
         number += '0';
 
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
@@ -160,7 +171,7 @@ Extended TextToValue(std::string_view text)
 
 std::int32_t TextToInt(std::string_view text)
 {
-    const auto fail = [&]() { return EConvertError::NotInteger(std::string(text)); };
+    const auto fail = [&]() { return EConvertError::NotInteger(text); };
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ')

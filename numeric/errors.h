@@ -2,6 +2,7 @@
 // The program's failures: one exception type per family, each carrying the exact text the user sees.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace slc {
 
@@ -32,13 +33,25 @@ public:
 class EConvertError : public Error {
 public:
     using Error::Error;
-    static EConvertError NotFloat(const std::string &text)
+    static EConvertError NotFloat(std::string_view text)
     {
-        return EConvertError("'" + text + "' is not a valid floating point value");
+        return Quoting(text, "' is not a valid floating point value");
     }
-    static EConvertError NotInteger(const std::string &text)
+    static EConvertError NotInteger(std::string_view text)
     {
-        return EConvertError("'" + text + "' is not a valid integer value");
+        return Quoting(text, "' is not a valid integer value");
+    }
+
+private:
+    // The text may be megabytes long: the message is built in one piece.
+    static EConvertError Quoting(std::string_view text, std::string_view rest)
+    {
+        std::string message;
+        message.reserve(1 + text.size() + rest.size());
+        message += '\'';
+        message += text;
+        message += rest;
+        return EConvertError(message);
     }
 };
 
