@@ -30,6 +30,19 @@ TEST(ErrorBoxText, AddsFullStopOnlyAfterCharactersSortingAfterIt)
             << c.message;
 }
 
+TEST(ErrorBoxText, ShortensTheMiddleOfAHugeText)
+{
+    // A 1 MB cell: the box keeps the beginning of the text and the whole end of the message.
+    const QString cell(1 << 20, QLatin1Char('7'));
+    const QString message = "'" + cell + "' is not a valid floating point value";
+    const QString shown = slc::ErrorBoxText(message);
+    EXPECT_EQ(shown, "'" + QString(499, QLatin1Char('7')) + "..."
+                         + QString(463, QLatin1Char('7')) + "' is not a valid floating point value.");
+    // 1000 characters are shown whole.
+    const QString limit(1000, QLatin1Char('a'));
+    EXPECT_EQ(slc::ErrorBoxText(limit), limit + ".");
+}
+
 TEST(RunCommand, ShowsEachFailureOnceAndGoesOn)
 {
     FakeInteraction user;
