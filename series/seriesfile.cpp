@@ -19,17 +19,25 @@ bool IsSkipped(std::string_view line)
 // A file is single-byte text, one character per byte; messages are UTF-8.
 std::string Latin1ToUtf8(std::string_view bytes)
 {
-    std::string text;
-    text.reserve(bytes.size() * 2);
+    std::size_t high = 0;
+    for (unsigned char c : bytes)
+        high += c >> 7;
+    std::string text(bytes.size() + high, '\0');
+    char *out = text.data();
     for (unsigned char c : bytes) {
         if (c < 0x80) {
-            text += char(c);
+            *out++ = char(c);
         } else {
-            text += char(0xC0 | (c >> 6));
-            text += char(0x80 | (c & 0x3F));
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
         }
     }
     return text;
+}
+
+bool IsAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](unsigned char c) { return c < 0x80; });
 }
 
 double ReadValue(std::string_view line)
@@ -37,6 +45,10 @@ double ReadValue(std::string_view line)
     try {
         return SeriesValue(line);
     } catch (const EConvertError &) {
+        // A line of plain ASCII is already quoted right; only other bytes need the conversion
+        // (a bad line may be tens of megabytes long, so it is not copied without need).
+        if (IsAscii(line))
+            throw;
         throw EConvertError::NotFloat(Latin1ToUtf8(line));
     }
 }
