@@ -134,8 +134,22 @@ Extended TextToValue(std::string_view text)
     if (whole.empty() && !separator)
         throw fail();
 
-    // Rebuilt in the C locale's form for strtold in one piece: a cell or a file's line may hold
-    // megabytes of digits.
+    bool negativeExponent = false;
+    int exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        while (i < n && IsDigit(text[i]) && exponent < 500)
+            exponent = exponent * 10 + (text[i++] - '0');
+    }
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i != n)
+        throw fail();
+
+    // Rebuilt in the C locale's form for strtold in one piece, and only once the text is known
+    // to be a number: a cell or a file's line may hold megabytes of digits.
     std::string number;
     number.reserve(sign.size() + whole.size() + fraction.size() + 16);
     number += sign;
@@ -145,22 +159,8 @@ Extended TextToValue(std::string_view text)
     // A lone separator reads as 0.
     if (whole.empty() && fraction.empty())
         number += '0';
-
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negative = false;
-        if (i < n && (text[i] == '+' || text[i] == '-'))
-            negative = text[i++] == '-';
-        int exponent = 0;
-        while (i < n && IsDigit(text[i]) && exponent < 500)
-            exponent = exponent * 10 + (text[i++] - '0');
-        number += negative ? "e-" : "e";
-        number += std::to_string(exponent);
-    }
-    while (i < n && text[i] == ' ')
-        ++i;
-    if (i != n)
-        throw fail();
+    number += negativeExponent ? "e-" : "e";
+    number += std::to_string(exponent);
 
     errno = 0;
     const Extended value = strtold_l(number.c_str(), nullptr, CLocale());
