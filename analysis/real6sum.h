@@ -9,8 +9,9 @@ namespace slc {
 
 // Exactly Real6(Extended(a) + Extended(b)).ToDouble(). When both are non-zero Real6 values whose
 // exponents differ by at most 23, the exact sum fits in 64 bits, so the extended addition is exact
-// and only the Real6 rounding (40 bits, half away from zero) is left, done here on integers;
-// everything else, including overflow and underflow, goes through the extended addition.
+// and only the Real6 rounding (40 bits, half away from zero) is left, done here on the double's
+// bits (gap up to 12) or on integers; everything else, including overflow and underflow, goes
+// through the extended addition.
 inline double AddReal6(double a, double b)
 {
     constexpr std::uint64_t signBit = std::uint64_t{1} << 63;
@@ -30,8 +31,18 @@ inline double AddReal6(double a, double b)
     // Biased double exponents of the Real6 range 2^-128 .. 2^126: no zero, denormal, infinity or NaN.
     constexpr int lowest = 1023 - 128;
     constexpr int highest = 1023 + 126;
-    if (((ua | ub) & belowReal6) == 0 && smallerExponent >= lowest && largerExponent <= highest
-        && gap <= 23) {
+    const bool real6Operands = ((ua | ub) & belowReal6) == 0 && smallerExponent >= lowest
+        && largerExponent <= highest;
+    // Two 40-bit significands at most 12 binary places apart add exactly in a double's 53 bits;
+    // the rounding to 40 bits, half away from zero on the magnitude, is then an add of half a
+    // unit and a cut on the bit pattern, whose carry runs into the exponent by itself.
+    if (real6Operands && gap <= 12) {
+        const std::uint64_t rounded = (std::bit_cast<std::uint64_t>(a + b) + (belowReal6 + 1) / 2) & ~belowReal6;
+        const int exponent = static_cast<int>((rounded >> 52) & 0x7ff);
+        if (exponent >= lowest && exponent <= highest)
+            return std::bit_cast<double>(rounded);
+    }
+    if (real6Operands && gap <= 23) {
         // Both 40-bit significands as integers, in units of the smaller one's last bit.
         const std::uint64_t big = (((larger & fractionMask) | implicitBit) >> 13) << gap;
         const std::uint64_t little = ((smaller & fractionMask) | implicitBit) >> 13;
