@@ -250,6 +250,7 @@ void TfrmMain::CreateToolPanel()
     cmbPodaci = Place(new slc::ModelComboBox(p), "cmbPodaci", 416, 36, 105, 21);
     cmbPodaci->addItems({QStringLiteral("Slucajna"), QStringLiteral("Trend + sum"),
                          QStringLiteral("Sinus + sum"), QStringLiteral("Sinus + trend + sum")});
+    cmbPodaci->SetItemHeight(13);
     Label10 = MakeLabel(p, "Label10", QStringLiteral("sum:"), 528, 40);
     speSum = MakeSpinEdit(p, "speSum", "sum", {0, 9, 1, 1}, 1, {556, 36, 33, 22});
 

@@ -1,9 +1,33 @@
 #include "modelcombobox.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 namespace slc {
+
+namespace {
+
+// Draws the list's items as usual, each in a row of a fixed height.
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    FixedHeightDelegate(int height, QObject *parent) : QStyledItemDelegate(parent), m_height(height) {}
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), m_height};
+    }
+
+private:
+    int m_height;
+};
+
+} // namespace
+
+void ModelComboBox::SetItemHeight(int height)
+{
+    setItemDelegate(new FixedHeightDelegate(height, this));
+}
 
 ModelComboBox::ModelComboBox(QWidget *parent) : QComboBox(parent)
 {

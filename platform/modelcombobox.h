@@ -13,6 +13,8 @@ public:
     // The chosen item's index, or -1 once the user has typed into the text.
     int ItemIndex() const { return currentIndex(); }
     QString Text() const { return currentText(); }
+    // Every row of the opened list is this many pixels high.
+    void SetItemHeight(int height);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

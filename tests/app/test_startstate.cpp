@@ -1,6 +1,7 @@
 // The window as it opens: names, texts, layout, start values, menu, resizing and accessibility.
 #include "mainwindowfixture.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QChartView>
@@ -36,6 +37,7 @@ TEST_F(MainWindowTest, OpensWithEmptyResultsTheFirstModelAndAnalysisDisabled)
     EXPECT_EQ(window.cmbPodaci->Text(), QStringLiteral("Slucajna"));
     EXPECT_EQ(window.cmbPodaci->count(), 4);
     EXPECT_EQ(window.cmbPodaci->itemText(3), QStringLiteral("Sinus + trend + sum"));
+    EXPECT_EQ(window.cmbPodaci->view()->sizeHintForRow(0), 13);   // the list's item height
     EXPECT_FALSE(window.btnTestiraj->isEnabled());
     EXPECT_FALSE(window.btnSredine->isEnabled());
     EXPECT_FALSE(window.Testiraj->isEnabled());
