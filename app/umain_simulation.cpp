@@ -3,6 +3,7 @@
 
 #include "platform/modelcombobox.h"
 #include "platform/spinedit.h"
+#include "series/seriesvalues.h"
 #include "simulation/simulator.h"
 
 #include <QPlainTextEdit>
@@ -37,10 +38,7 @@ void TfrmMain::SimulateSeries()
 
     const std::vector<double> values = slc::SimulateValues(input, *Random);
 
-    Series1.ClearPoints();
     Series2.ClearPoints();
-    Series1.Reserve(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i)
-        Series1.AppendPoint(static_cast<double>(i), values[i]);
+    slc::ReplacePoints(Series1, values);
     SeriesLength = input.n;
 }
