@@ -475,15 +475,17 @@ void TfrmMain::RefreshChart()
 
     double xLow = 0, xHigh = 1, yLow = 0, yHigh = 1;
     bool any = false;
+    // The stores keep their x ascending and their y extremes as running figures, so the
+    // ranges need no pass over the points.
     for (const slc::LineSeries *store : {&Series1, &Series2}) {
         if (store->Count() == 0)
             continue;
-        const auto [xMin, xMax] = std::minmax_element(store->XValues().begin(), store->XValues().end());
-        const auto [yMin, yMax] = std::minmax_element(store->YValues().begin(), store->YValues().end());
-        xLow = any ? std::min(xLow, *xMin) : *xMin;
-        xHigh = any ? std::max(xHigh, *xMax) : *xMax;
-        yLow = any ? std::min(yLow, *yMin) : *yMin;
-        yHigh = any ? std::max(yHigh, *yMax) : *yMax;
+        const double xMin = store->XValues().front();
+        const double xMax = store->XValues().back();
+        xLow = any ? std::min(xLow, xMin) : xMin;
+        xHigh = any ? std::max(xHigh, xMax) : xMax;
+        yLow = any ? std::min(yLow, store->ValueMinimum()) : store->ValueMinimum();
+        yHigh = any ? std::max(yHigh, store->ValueMaximum()) : store->ValueMaximum();
         any = true;
     }
     ScaleAxis(m_axisX, xLow, xHigh);
