@@ -6,6 +6,9 @@
 
 namespace slc {
 
+// The most values a series holds: SeriesLength is 16 bits wide.
+inline constexpr std::size_t MaxSeriesLength = 65535;
+
 class LineSeries {
 public:
     void ClearPoints();

@@ -1,14 +1,13 @@
 #pragma once
 // The series text file as bytes: splitting it into lines, reading its values, writing its lines.
+#include "lineseries.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace slc {
-
-// The most values a series holds: SeriesLength is 16 bits wide.
-inline constexpr std::size_t MaxSeriesLength = 65535;
 
 // The lines of a text: a line ends at CR, at LF or at CR LF; any other pair of break characters
 // makes two breaks; a break at the very end adds no empty line; a NUL ends the text.

@@ -3,8 +3,8 @@
 #include "mainwindowfixture.h"
 #include "numeric/conversions.h"
 #include "platform/modalhelper.h"
-#include "series/seriesgridmodel.h"
-#include "series/udata.h"
+#include "seriesgridmodel.h"
+#include "udata.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,6 +1,8 @@
 #pragma once
 // The cells of the series editor's grid: a header row and value rows, each value row labelled
 // with its value's index, and the value column that the user edits.
+#include "series/lineseries.h"
+
 #include <QAbstractTableModel>
 
 #include <span>
@@ -16,8 +18,8 @@ class SeriesGridModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    // 65535 values, the width of SeriesLength, and the header row.
-    static constexpr int MaxRowCount = 65536;
+    // The most values a series holds, and the header row.
+    static constexpr int MaxRowCount = int(MaxSeriesLength) + 1;
 
     explicit SeriesGridModel(QObject *parent = nullptr);
 

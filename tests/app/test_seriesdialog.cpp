@@ -1,6 +1,6 @@
 #include "platform/fakeinteraction.h"
-#include "series/seriesgridmodel.h"
-#include "series/udata.h"
+#include "seriesgridmodel.h"
+#include "udata.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "udata.h"
 
+#include "controls.h"
 #include "platform/interaction.h"
 #include "seriesgridmodel.h"
 
@@ -67,15 +68,6 @@ QIcon NewValuePicture()
     return QIcon(pixmap);
 }
 
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, const QIcon &icon,
-                        const QRect &geometry)
-{
-    auto *button = new QPushButton(icon, text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
-
 } // namespace
 
 TfrmData::TfrmData(QWidget *parent) : QDialog(parent), m_grid(new slc::SeriesGridModel(this))
@@ -86,14 +78,14 @@ TfrmData::TfrmData(QWidget *parent) : QDialog(parent), m_grid(new slc::SeriesGri
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(254, 375);
 
-    btnOk = MakeButton(this, "btnOk", QStringLiteral("OK"),
+    btnOk = slc::MakeButton(this, "btnOk", QStringLiteral("OK"),
                        style()->standardIcon(QStyle::SP_DialogOkButton), QRect(28, 348, 75, 25));
     btnOk->setDefault(true);
     CreateGrid();
-    btnCancel = MakeButton(this, "btnCancel", QStringLiteral("Cancel"),
+    btnCancel = slc::MakeButton(this, "btnCancel", QStringLiteral("Cancel"),
                            style()->standardIcon(QStyle::SP_DialogCancelButton),
                            QRect(108, 348, 75, 25));
-    btnNova = MakeButton(this, "btnNova", QStringLiteral("&Nova vrednost"), NewValuePicture(),
+    btnNova = slc::MakeButton(this, "btnNova", QStringLiteral("&Nova vrednost"), NewValuePicture(),
                          QRect(4, 8, 117, 25));
 
     setTabOrder(btnOk, StringGrid);
@@ -132,7 +124,7 @@ void TfrmData::CreateGrid()
     top->setDefaultSectionSize(146);
     top->setFixedHeight(24);
 
-    // The fixed label column.
+    // The labels are the vertical header: fixed, shaded, never edited.
     QHeaderView *labels = StringGrid->verticalHeader();
     labels->setSectionResizeMode(QHeaderView::Fixed);
     labels->setSectionsMovable(false);
