@@ -34,39 +34,39 @@ Real6 SeriesMean(const LineSeries &series, std::uint16_t n)
 void RunTests(const LineSeries &series, std::uint16_t n, const TestRunSettings &settings,
               TestRunReport &report)
 {
-    report.lblObim = "Obim uzorka (n): " + std::to_string(n);
-    report.lblSredina = "Srednja vrednost serije: " + FormatFixed(SeriesMean(series, n), 5, 5);
-    report.lblMinMax = "Min: " + FormatFixed(series.ValueMinimum(), 5, 5)
+    report[ResultLine::SampleSize] = "Obim uzorka (n): " + std::to_string(n);
+    report[ResultLine::Mean] = "Srednja vrednost serije: " + FormatFixed(SeriesMean(series, n), 5, 5);
+    report[ResultLine::MinMax] = "Min: " + FormatFixed(series.ValueMinimum(), 5, 5)
         + "    Max: " + FormatFixed(series.ValueMaximum(), 5, 5);
 
     if (settings.turningPoint) {
         const Real6 zn = TurningPointStatistic(series, n);
-        report.lblSezonska = Significant(zn, settings.alfaZ) ? "Sezonska: DA" : "Sezonska: NE";
-        report.lblSezonskaS = "Test tacaka zaokreta, Zn = " + FormatFixed(zn, 6, 6);
+        report[ResultLine::Seasonal] = Significant(zn, settings.alfaZ) ? "Sezonska: DA" : "Sezonska: NE";
+        report[ResultLine::SeasonalStatistic] = "Test tacaka zaokreta, Zn = " + FormatFixed(zn, 6, 6);
     } else {
-        report.lblSezonskaS = std::string();
-        report.lblSezonska = std::string();
+        report[ResultLine::SeasonalStatistic] = std::string();
+        report[ResultLine::Seasonal] = std::string();
     }
 
     if (settings.rise) {
         const Real6 rn = RiseStatistic(series, n);
         if (!Significant(rn, settings.alfaR))
-            report.lblTrend = "Trend: NE";
+            report[ResultLine::Trend] = "Trend: NE";
         else
-            report.lblTrend = static_cast<Extended>(rn) >= 0.0L ? "Trend: Rastuci" : "Trend: Opadajuci";
-        report.lblTrendS = "Test rasta, Rn = " + FormatFixed(rn, 6, 6);
+            report[ResultLine::Trend] = static_cast<Extended>(rn) >= 0.0L ? "Trend: Rastuci" : "Trend: Opadajuci";
+        report[ResultLine::TrendStatistic] = "Test rasta, Rn = " + FormatFixed(rn, 6, 6);
     } else {
-        report.lblTrendS = std::string();
-        report.lblTrend = std::string();
+        report[ResultLine::TrendStatistic] = std::string();
+        report[ResultLine::Trend] = std::string();
     }
 
     if (settings.cyclic) {
         // The lag is read from the text itself and passed on modulo 65536.
         const auto m = static_cast<std::uint16_t>(TextToInt(settings.lag));
-        report.lblCiklicneK = "Test ciklicnih korelacija, Cm = "
+        report[ResultLine::Cyclic] = "Test ciklicnih korelacija, Cm = "
             + FormatFixed(CyclicCorrelation(series, n, m), 5, 5);
     } else {
-        report.lblCiklicneK = std::string();
+        report[ResultLine::Cyclic] = std::string();
     }
 }
 

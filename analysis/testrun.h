@@ -1,9 +1,11 @@
 #pragma once
 // The test run: the basic characteristics of the series, the checked tests, their verdicts and
-// the texts of the result labels.
+// the texts of the result lines.
 #include "numeric/real6.h"
 #include "series/lineseries.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,19 +25,32 @@ struct TestRunSettings {
     std::string lag = "50";     // medtK: the lag m
 };
 
-// The new caption of each result label; a label left empty-handed (nullopt) keeps its text.
+// The lines of a run's result, in the order a reader meets them on the window: the sample size,
+// minimum and maximum, and mean on one row; then each statistic with its verdict beside it.
+enum class ResultLine {
+    SampleSize,
+    MinMax,
+    Mean,
+    TrendStatistic,
+    Trend,
+    SeasonalStatistic,
+    Seasonal,
+    Cyclic,
+};
+inline constexpr std::size_t ResultLineCount = 8;
+
+// The new text of each result line; a line left empty-handed (nullopt) keeps its text.
 struct TestRunReport {
-    std::optional<std::string> lblObim;
-    std::optional<std::string> lblSredina;
-    std::optional<std::string> lblMinMax;
-    std::optional<std::string> lblSezonska;
-    std::optional<std::string> lblSezonskaS;
-    std::optional<std::string> lblTrend;
-    std::optional<std::string> lblTrendS;
-    std::optional<std::string> lblCiklicneK;
+    std::array<std::optional<std::string>, ResultLineCount> lines;
+
+    std::optional<std::string> &operator[](ResultLine line) { return lines[std::size_t(line)]; }
+    const std::optional<std::string> &operator[](ResultLine line) const
+    {
+        return lines[std::size_t(line)];
+    }
 };
 
-// Fills `report` label by label in the order the user sees them written. A failure (conversion,
+// Fills `report` line by line in the order the user sees them written. A failure (conversion,
 // store index, floating-point fault) propagates at once, leaving filled exactly the labels
 // written before it, so the caller can apply `report` whether or not the run threw.
 void RunTests(const LineSeries &series, std::uint16_t n, const TestRunSettings &settings,

@@ -1,12 +1,13 @@
 // The main window: layout, menu, command table, start state, enabling rule and the chart refresh.
 #include "umain.h"
+#include "controls.h"
 #include "pictures.h"
 #include "platform/errorhandler.h"
 #include "platform/interaction.h"
 #include "platform/maskedit.h"
 #include "platform/modelcombobox.h"
 #include "platform/spinedit.h"
-#include "series/udata.h"
+#include "udata.h"
 
 #include <QAction>
 #include <QChart>
@@ -68,11 +69,11 @@ QFrame *MakePanel(QWidget *parent, const char *name, bool raised)
     return panel;
 }
 
+// The tool panel's buttons: 16-pixel pictures, and Enter never presses one that has the focus.
 QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption,
                         const QIcon &picture, QRect geometry)
 {
-    auto *button = new QPushButton(picture, caption, parent);
-    Place(button, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
+    QPushButton *button = slc::MakeButton(parent, name, caption, picture, geometry);
     button->setIconSize(QSize(16, 16));
     button->setAutoDefault(false);
     return button;
@@ -337,7 +338,7 @@ void TfrmMain::CreateChart()
         chart->addSeries(series);
         return series;
     };
-    // Added second, so drawn over the values.
+    // The moving average is added after the values, so it is drawn over them.
     ChartSeries1 = line(QStringLiteral("Serija"), QColor(255, 0, 0));
     ChartSeries2 = line(QStringLiteral("Sredina"), QColor(0, 0, 160));
     ChartSeries1->setObjectName(QStringLiteral("Series1"));
@@ -426,15 +427,19 @@ void TfrmMain::RunCommand(void (TfrmMain::*handler)())
 {
     slc::RunCommand([this, handler] { (this->*handler)(); });
     RefreshChart();
-    for (QLabel *label : {lblObim, lblMinMax, lblSredina, lblTrendS, lblTrend, lblSezonskaS,
-                          lblSezonska, lblCiklicneK})
+    for (QLabel *label : ResultLabels())
         label->adjustSize();
+}
+
+std::array<QLabel *, slc::ResultLineCount> TfrmMain::ResultLabels() const
+{
+    return {lblObim, lblMinMax, lblSredina, lblTrendS, lblTrend, lblSezonskaS, lblSezonska,
+            lblCiklicneK};
 }
 
 void TfrmMain::FormCreate()
 {
-    for (QLabel *label : {lblMinMax, lblTrend, lblSezonska, lblTrendS, lblSezonskaS, lblObim,
-                          lblSredina, lblCiklicneK})
+    for (QLabel *label : ResultLabels())
         label->setText(QString());
     cmbPodaci->setCurrentIndex(0);
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The main window: its controls, the series store it owns, and the handlers of every command.
+#include "analysis/testrun.h"
 #include "formula/tformulaevaluator.h"
 #include "numeric/real6.h"
 #include "series/lineseries.h"
 #include "simulation/randomsource.h"
 
 #include <QMainWindow>
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -36,12 +39,10 @@ public:
     explicit TfrmMain(QWidget *parent = nullptr);
     ~TfrmMain() override;
 
-    // Panels.
     QFrame *pnlTool = nullptr;
     QFrame *pnlBottom = nullptr;
     QFrame *pnlClient = nullptr;
 
-    // The tool panel.
     QPushButton *btnNew = nullptr;
     QPushButton *btnLoad = nullptr;
     QPushButton *btnShow = nullptr;
@@ -62,7 +63,6 @@ public:
     QCheckBox *chbTestTZ = nullptr;
     QCheckBox *chbTestCK = nullptr;
 
-    // The group box of the tests.
     QLabel *Label6 = nullptr;
     QLabel *Label8 = nullptr;
     slc::MaskEdit *medtAlfaR = nullptr;
@@ -72,7 +72,6 @@ public:
     QLabel *Label1 = nullptr;
     slc::SpinEdit *medtK = nullptr;
 
-    // The bottom panel and its result labels.
     QGroupBox *grbOsnovniPodaci = nullptr;
     QFrame *Panel1 = nullptr;
     QGroupBox *grbRezultati = nullptr;
@@ -85,12 +84,11 @@ public:
     QLabel *lblSezonska = nullptr;
     QLabel *lblCiklicneK = nullptr;
 
-    // The chart and the two line series it draws.
+    // The chart draws the stores through these two; RefreshChart keeps them in step.
     QChartView *Chart = nullptr;
     QLineSeries *ChartSeries1 = nullptr;
     QLineSeries *ChartSeries2 = nullptr;
 
-    // The menu.
     QMenuBar *MainMenu = nullptr;
     QMenu *Podaci1 = nullptr;
     QAction *Novi1 = nullptr;
@@ -114,7 +112,14 @@ public:
     slc::TFormulaEvaluator FormulaEvaluator1;
     std::unique_ptr<slc::RandomSource> Random = std::make_unique<slc::ClockRandomSource>();
 
+    // The eight result labels, one for each line of a test run's result, in that order.
+    std::array<QLabel *, slc::ResultLineCount> ResultLabels() const;
+
     void EnableAnalysis();
+    // Makes `values` the series, and SeriesLength their count; the moving average of the old
+    // series stays drawn only when asked to (the editor keeps it). Cannot fail, so a command
+    // calls it once everything that can fail is behind it.
+    void ReplaceSeries(const std::vector<double> &values, bool keepMovingAverage);
     void SimulateSeries();
     void LoadSeriesFromGrid();
     slc::Real6 SeriesMean();

@@ -23,19 +23,10 @@ public:
     // Runs also while a failure of the run unwinds, so the labels written before it show.
     ~ReportWriter()
     {
-        const std::pair<QLabel *, const std::optional<std::string> &> labels[] = {
-            {m_window.lblObim, m_report.lblObim},
-            {m_window.lblSredina, m_report.lblSredina},
-            {m_window.lblMinMax, m_report.lblMinMax},
-            {m_window.lblSezonska, m_report.lblSezonska},
-            {m_window.lblSezonskaS, m_report.lblSezonskaS},
-            {m_window.lblTrend, m_report.lblTrend},
-            {m_window.lblTrendS, m_report.lblTrendS},
-            {m_window.lblCiklicneK, m_report.lblCiklicneK},
-        };
-        for (const auto &[label, text] : labels)
-            if (text)
-                label->setText(QString::fromStdString(*text));
+        const auto labels = m_window.ResultLabels();
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            if (const std::optional<std::string> &text = m_report.lines[i])
+                labels[i]->setText(QString::fromStdString(*text));
     }
 
 private:

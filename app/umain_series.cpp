@@ -2,10 +2,10 @@
 #include "umain.h"
 
 #include "platform/interaction.h"
+#include "seriesgridmodel.h"
 #include "series/seriesdisk.h"
-#include "series/seriesgridmodel.h"
 #include "series/seriesvalues.h"
-#include "series/udata.h"
+#include "udata.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +20,15 @@ bool EditorAccepted(TfrmData *editor)
 }
 
 } // namespace
+
+void TfrmMain::ReplaceSeries(const std::vector<double> &values, bool keepMovingAverage)
+{
+    if (!keepMovingAverage)
+        Series2.ClearPoints();
+    slc::ReplacePoints(Series1, values);
+    // Every reader takes n from here; a series never holds more values than it counts.
+    SeriesLength = static_cast<std::uint16_t>(values.size());
+}
 
 void TfrmMain::btnNewClick()
 {
@@ -41,9 +50,7 @@ void TfrmMain::LoadSeriesFromGrid()
 {
     // Every cell is converted before the store changes, so a bad cell leaves the series, its
     // count and the chart as they were. The moving average stays drawn.
-    const std::vector<double> values = slc::SeriesValues(frmData->Grid().ValueTexts());
-    SeriesLength = static_cast<std::uint16_t>(values.size());
-    slc::ReplacePoints(Series1, values);
+    ReplaceSeries(slc::SeriesValues(frmData->Grid().ValueTexts()), true);
 }
 
 void TfrmMain::btnLoadClick()
@@ -53,10 +60,7 @@ void TfrmMain::btnLoadClick()
         return;
     // The whole file is read and converted first: a file that cannot be opened, or a bad line,
     // changes nothing.
-    const std::vector<double> values = slc::LoadSeriesFile(fileName);
-    Series2.ClearPoints();
-    slc::ReplacePoints(Series1, values);
-    SeriesLength = static_cast<std::uint16_t>(values.size());
+    ReplaceSeries(slc::LoadSeriesFile(fileName), false);
     EnableAnalysis();
 }
 

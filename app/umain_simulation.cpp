@@ -3,7 +3,6 @@
 
 #include "platform/modelcombobox.h"
 #include "platform/spinedit.h"
-#include "series/seriesvalues.h"
 #include "simulation/simulator.h"
 
 #include <QPlainTextEdit>
@@ -36,9 +35,5 @@ void TfrmMain::SimulateSeries()
     FormulaEvaluator1.SetFormula(cmbPodaci->Text().toStdString());
     FormulaEvaluator1.SetVariables(variables);
 
-    const std::vector<double> values = slc::SimulateValues(input, *Random);
-
-    Series2.ClearPoints();
-    slc::ReplacePoints(Series1, values);
-    SeriesLength = input.n;
+    ReplaceSeries(slc::SimulateValues(input, *Random), false);
 }

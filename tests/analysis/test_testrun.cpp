@@ -2,7 +2,6 @@
 #include "analysis/testrun.h"
 #include "numeric/errors.h"
 #include "seriesbuilder.h"
-#include "tests/numeric/separator.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,8 @@
 #include <string>
 
 using slc::LineSeries;
+using slctest::SeparatorScope;
+using slc::ResultLine;
 using slc::RunTests;
 using slc::TestRunReport;
 using slc::TestRunSettings;
@@ -27,8 +28,9 @@ constexpr auto untouched = std::nullopt;
 // The labels in the order they are written.
 std::array<Label, 8> Labels(const TestRunReport &r)
 {
-    return {r.lblObim, r.lblSredina, r.lblMinMax, r.lblSezonska, r.lblSezonskaS, r.lblTrend,
-            r.lblTrendS, r.lblCiklicneK};
+    return {r[ResultLine::SampleSize], r[ResultLine::Mean], r[ResultLine::MinMax],
+            r[ResultLine::Seasonal], r[ResultLine::SeasonalStatistic], r[ResultLine::Trend],
+            r[ResultLine::TrendStatistic], r[ResultLine::Cyclic]};
 }
 
 struct Outcome {
@@ -191,19 +193,19 @@ TEST(TestRun, KeepsWhatAnEarlierRunWrote)
     TestRunReport report;
     RunTests(Ramp(10), 10, Settings("05", "05", "1"), report);
     EXPECT_THROW(RunTests(MakeSeries({1, 3, 2, 4, 3, 5}), 6, TestRunSettings(), report), slc::EListError);
-    EXPECT_EQ(report.lblObim, "Obim uzorka (n): 6");
-    EXPECT_EQ(report.lblTrendS, "Test rasta, Rn = 0.654654");
-    EXPECT_EQ(report.lblCiklicneK, "Test ciklicnih korelacija, Cm = 0.41176");
+    EXPECT_EQ(report[ResultLine::SampleSize], "Obim uzorka (n): 6");
+    EXPECT_EQ(report[ResultLine::TrendStatistic], "Test rasta, Rn = 0.654654");
+    EXPECT_EQ(report[ResultLine::Cyclic], "Test ciklicnih korelacija, Cm = 0.41176");
 }
 
 TEST(TestRun, UsesTheLocaleSeparator)
 {
     SeparatorScope comma(',');
     const Outcome run = RunOn(Ramp(10), Settings("05", "05", "1"));
-    EXPECT_EQ(run.report.lblSredina, "Srednja vrednost serije: 5,50000");
-    EXPECT_EQ(run.report.lblMinMax, "Min: 1,00000    Max: 10,00000");
-    EXPECT_EQ(run.report.lblSezonskaS, "Test tacaka zaokreta, Zn = -4,420630");
-    EXPECT_EQ(run.report.lblCiklicneK, "Test ciklicnih korelacija, Cm = 0,41176");
+    EXPECT_EQ(run.report[ResultLine::Mean], "Srednja vrednost serije: 5,50000");
+    EXPECT_EQ(run.report[ResultLine::MinMax], "Min: 1,00000    Max: 10,00000");
+    EXPECT_EQ(run.report[ResultLine::SeasonalStatistic], "Test tacaka zaokreta, Zn = -4,420630");
+    EXPECT_EQ(run.report[ResultLine::Cyclic], "Test ciklicnih korelacija, Cm = 0,41176");
 }
 
 TEST(TestRun, SeriesMean)
@@ -250,8 +252,8 @@ TEST(TestRun, MidpointRuleDecidesNearTheThreshold)
         const Outcome run = RunOn(c.series, c.settings);
         EXPECT_EQ(run.error, "") << c.name;
         const bool turningPoint = c.settings.turningPoint;
-        EXPECT_EQ(turningPoint ? run.report.lblSezonska : run.report.lblTrend, c.verdict) << c.name;
-        EXPECT_EQ(turningPoint ? run.report.lblSezonskaS : run.report.lblTrendS, c.statisticText) << c.name;
+        EXPECT_EQ(turningPoint ? run.report[ResultLine::Seasonal] : run.report[ResultLine::Trend], c.verdict) << c.name;
+        EXPECT_EQ(turningPoint ? run.report[ResultLine::SeasonalStatistic] : run.report[ResultLine::TrendStatistic], c.statisticText) << c.name;
         const slc::Real6 statistic = turningPoint
             ? slc::TurningPointStatistic(c.series, static_cast<std::uint16_t>(c.series.Count()))
             : slc::RiseStatistic(c.series, static_cast<std::uint16_t>(c.series.Count()));
