@@ -43,8 +43,7 @@ std::unique_ptr<FormulaNode> TFormulaEvaluator::ParseExpression(const std::strin
             head = MakeNode(op, {}, std::move(head), std::move(right));
         }
         return head;
-    } catch (...) {
-        // Whatever went wrong, the parse as a whole has failed.
+    } catch (const ESyntax &) {
         FError = true;
         return FreeTree(std::move(head));
     }
@@ -55,7 +54,7 @@ std::unique_ptr<FormulaNode> TFormulaEvaluator::ParseTerm(const std::string &sou
     level.Negative = false;
     NextToken(source, level.Code, level.Text);
     // A sign may only head the first term of the text or of a parenthesis.
-    if (FPreviousToken < 2) {
+    if (StartsOperand(FPreviousToken)) {
         if (level.Code == tcMinus) {
             level.Negative = true;
             NextToken(source, level.Code, level.Text);
@@ -111,7 +110,7 @@ std::unique_ptr<FormulaNode> TFormulaEvaluator::ParseFactor(const std::string &s
             NextToken(source, level.Code, level.Text);
         }
         return head;
-    } catch (...) {
+    } catch (const ESyntax &) {
         FError = true;
         return FreeTree(std::move(head));
     }

@@ -23,11 +23,6 @@ constexpr std::array<FunctionName, 20> FunctionNames = {{
     {"heaviside", tcHeaviside}, {"h", tcHeaviside},
 }};
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 bool IsLetter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
@@ -54,7 +49,7 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b)
 void TFormulaEvaluator::FormulaError(const std::string &msg)
 {
     FError = true;
-    throw Error(msg);
+    throw ESyntax(msg);
 }
 
 void TFormulaEvaluator::ScanNumber(const std::string &source, std::string &numberText)
@@ -88,7 +83,7 @@ void TFormulaEvaluator::ScanNumber(const std::string &source, std::string &numbe
             requireDigit();
             takeDigits();
         }
-    } catch (...) {
+    } catch (const ESyntax &) {
     }
 }
 
@@ -114,7 +109,7 @@ void TFormulaEvaluator::NextToken(const std::string &source, TokenCode &code, st
     case '-':
         ++FScanPos;
         // A minus that opens the text or follows "(" belongs to the number right behind it.
-        if (FScanPos <= length && IsDigit(source[FScanPos - 1]) && FCurrentToken < 2) {
+        if (FScanPos <= length && IsDigit(source[FScanPos - 1]) && StartsOperand(FCurrentToken)) {
             ScanNumber(source, tokenText);
             tokenText.insert(0, 1, '-');
             code = tcNumber;

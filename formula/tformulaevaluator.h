@@ -3,6 +3,7 @@
 // tree, and computes its value for given values of the variables.
 #include "formulanode.h"
 #include "tokencode.h"
+#include "numeric/errors.h"
 #include "numeric/real6.h"
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,12 @@ private:
 
     void NextToken(const std::string &source, TokenCode &code, std::string &tokenText);
     void ScanNumber(const std::string &source, std::string &numberText);
+    // The parser's own failure: caught by the parse, which then fails as a whole; anything else
+    // (an allocation that fails) goes on to the caller.
+    class ESyntax : public Error {
+    public:
+        using Error::Error;
+    };
     [[noreturn]] void FormulaError(const std::string &msg);
 
     std::unique_ptr<FormulaNode> ParseExpression(const std::string &source);

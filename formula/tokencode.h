@@ -37,6 +37,13 @@ enum TokenCode : std::uint32_t {
     tcPower = 31,
 };
 
+// A sign may head an operand only where nothing stands before it: at the start of the text or
+// right after "(".
+constexpr bool StartsOperand(TokenCode previous)
+{
+    return previous == tcEnd || previous == tcOpen;
+}
+
 constexpr bool IsFunctionCode(TokenCode code)
 {
     return code >= tcCos && code <= tcHeaviside;

@@ -2,7 +2,6 @@
 
 #include "errors.h"
 
-#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -22,8 +21,6 @@ locale_t CLocale()
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(0));
     return locale;
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The decimal digits of |value| rounded to `digits` significant digits (ties to even, exact),
 // and the decimal exponent of the first digit.
@@ -162,7 +159,6 @@ Extended TextToValue(std::string_view text)
     number += negativeExponent ? "e-" : "e";
     number += std::to_string(exponent);
 
-    errno = 0;
     const Extended value = strtold_l(number.c_str(), nullptr, CLocale());
     if (std::isinf(value))
         throw fail();

@@ -7,6 +7,11 @@
 
 namespace slc {
 
+constexpr bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // The decimal separator in force; "." until the platform layer sets the locale's.
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
