@@ -2,6 +2,7 @@
 // Series for the analysis tests, built as the program's writers build them: every value through Real6.
 #include "numeric/real6.h"
 #include "series/lineseries.h"
+#include "tests/testsupport.h"
 
 #include <bit>
 #include <cstdint>
@@ -11,21 +12,6 @@
 #include <vector>
 
 namespace slctest {
-
-inline std::uint64_t Bits(double d) { return std::bit_cast<std::uint64_t>(d); }
-
-// The message of the error of type E that f raises, or "(no error)"; an error of another type
-// escapes to the test.
-template <class E, class F>
-std::string Failure(F f)
-{
-    try {
-        f();
-    } catch (const E &e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 inline slc::LineSeries MakeSeries(const std::vector<double> &values)
 {

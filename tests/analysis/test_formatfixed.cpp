@@ -1,13 +1,13 @@
 #include "analysis/formatfixed.h"
 #include "numeric/errors.h"
 #include "seriesbuilder.h"
-#include "tests/numeric/separator.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 using slc::Extended;
+using slctest::SeparatorScope;
 using slc::FormatFixed;
 
 namespace {

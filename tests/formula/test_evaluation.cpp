@@ -1,6 +1,6 @@
 #include "evaluationoutcome.h"
 #include "numeric/conversions.h"
-#include "../numeric/separator.h"
+#include "tests/testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <numbers>
 
 using slc::ErrorOutcome;
+using slctest::SeparatorScope;
 using slc::Extended;
 using slc::ValueOutcome;
 

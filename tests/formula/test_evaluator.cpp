@@ -1,7 +1,7 @@
 #include "evaluationoutcome.h"
 #include "formulaevaluatorprobe.h"
 #include "smallstack.h"
-#include "../numeric/separator.h"
+#include "tests/testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <functional>
 
 using slc::ErrorOutcome;
+using slctest::SeparatorScope;
 using slc::EvaluationOutcome;
 using slc::Extended;
 using slc::FormulaEvaluatorProbe;

@@ -2,7 +2,7 @@
 // or fails with one "Error in formula." or one of the evaluation errors, on a Windows-sized stack.
 #include "evaluationoutcome.h"
 #include "smallstack.h"
-#include "../numeric/separator.h"
+#include "tests/testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 
 using slc::ErrorOutcome;
+using slctest::SeparatorScope;
 using slc::EvaluationOutcome;
 using slc::Extended;
 using slc::TFormulaEvaluator;

@@ -1,9 +1,10 @@
 #include "formulaevaluatorprobe.h"
-#include "../numeric/separator.h"
+#include "tests/testsupport.h"
 
 #include <gtest/gtest.h>
 
 using slc::FormulaEvaluatorProbe;
+using slctest::SeparatorScope;
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "numeric/checked.h"
 #include "numeric/errors.h"
 
+#include "tests/testsupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,12 +15,7 @@ namespace {
 
 std::string Failure(const std::function<void()> &f)
 {
-    try {
-        f();
-    } catch (const slc::EMathError &e) {
-        return e.what();
-    }
-    return "";
+    return slctest::Failure<slc::EMathError>(f);
 }
 
 TEST(Checked, FaultsRaiseWithTheirTexts)

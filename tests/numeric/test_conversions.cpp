@@ -1,7 +1,7 @@
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
 #include "numeric/real6.h"
-#include "separator.h"
+#include "tests/testsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 
 using slc::Extended;
+using slctest::SeparatorScope;
 
 namespace {
 

@@ -1,13 +1,14 @@
 // Texts far longer than any number: a cell of one megabyte, and what the fuzzers found.
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
-#include "separator.h"
+#include "tests/testsupport.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using slc::Extended;
+using slctest::SeparatorScope;
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "numeric/errors.h"
 #include "numeric/real6.h"
 
+#include "tests/testsupport.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -11,7 +13,7 @@ using slc::RoundToReal6;
 
 namespace {
 
-std::uint64_t Bits(double d) { return std::bit_cast<std::uint64_t>(d); }
+using slctest::Bits;
 
 TEST(Real6, RoundsToFortyBitsWithTiesAwayFromZero)
 {

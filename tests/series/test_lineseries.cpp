@@ -3,6 +3,8 @@
 #include "numeric/real6.h"
 #include "series/lineseries.h"
 
+#include "tests/testsupport.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -10,7 +12,7 @@
 
 namespace {
 
-std::uint64_t Bits(double d) { return std::bit_cast<std::uint64_t>(d); }
+using slctest::Bits;
 
 TEST(LineSeries, EmptySeriesHasZeroFigures)
 {

@@ -4,6 +4,7 @@
 #include "series/seriesdisk.h"
 #include "series/seriesfile.h"
 #include "series/seriesvalues.h"
+#include "tests/testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,32 +26,13 @@ namespace {
 
 using namespace std::string_literals;
 
-std::uint64_t Bits(double d) { return std::bit_cast<std::uint64_t>(d); }
+using slctest::Bits;
+using slctest::SeparatorScope;
 
-std::vector<std::uint64_t> Bits(const std::vector<double> &values)
-{
-    std::vector<std::uint64_t> bits;
-    for (double v : values)
-        bits.push_back(Bits(v));
-    return bits;
-}
-
-class SeparatorScope {
-public:
-    explicit SeparatorScope(char separator) { slc::SetDecimalSeparator(separator); }
-    ~SeparatorScope() { slc::SetDecimalSeparator('.'); }
-};
-
-// Runs `action` and returns the text of the slc::Error it throws ("" when it throws none).
 template <typename F>
 std::string ErrorOf(F &&action)
 {
-    try {
-        action();
-    } catch (const slc::Error &error) {
-        return error.what();
-    }
-    return "";
+    return slctest::Failure(std::forward<F>(action));
 }
 
 class Folder {

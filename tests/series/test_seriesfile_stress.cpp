@@ -3,6 +3,7 @@
 #include "numeric/errors.h"
 #include "series/seriesdisk.h"
 #include "series/seriesfile.h"
+#include "tests/testsupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,13 +19,7 @@ namespace {
 constexpr std::size_t FiftyMegabytes = 50u << 20;
 constexpr int HundredThousand = 100000;
 
-std::vector<std::uint64_t> Bits(const std::vector<double> &values)
-{
-    std::vector<std::uint64_t> bits;
-    for (double v : values)
-        bits.push_back(std::bit_cast<std::uint64_t>(v));
-    return bits;
-}
+using slctest::Bits;
 
 // What loading the file gives: its values, or the text of the error.
 struct Loaded {

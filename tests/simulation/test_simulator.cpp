@@ -3,6 +3,8 @@
 #include "numeric/real6.h"
 #include "simulation/simulator.h"
 
+#include "tests/testsupport.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -12,7 +14,7 @@ using slc::Extended;
 
 namespace {
 
-std::uint64_t Bits(double d) { return std::bit_cast<std::uint64_t>(d); }
+using slctest::Bits;
 
 std::vector<double> Simulate(int model, std::uint16_t n, FixedRandom &random,
     std::function<Extended(Extended)> formula = {}, int noise = 0)
