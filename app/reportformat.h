@@ -49,6 +49,10 @@ QString ReportText(const RandomnessReport &report);
 QString ReportCsv(const RandomnessReport &report);
 QByteArray ReportJson(const RandomnessReport &report);
 
+// The value column of a row as ReportText writes it: the number, "da"/"ne", the text ("-" for an
+// empty one) or the reason.
+QString ReportValueText(const ReportRow &row);
+
 // A number as ReportText writes it: a whole number in full, anything else with 6 significant
 // digits; the decimal separator in force.
 QString ReportNumber(double value);

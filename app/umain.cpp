@@ -181,6 +181,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     CreateMenu();
     SetTabOrder();
     BindCommands();
+    ConnectDetails();
     move(124, 95);
     resize(605, 417 + MainMenu->sizeHint().height());
     speK->setFocus();
@@ -383,6 +384,9 @@ void TfrmMain::CreateMenu()
     Pokretnasredina1 = MakeAction(Testiranja1, "Pokretnasredina1",
                                   QStringLiteral("Pokretna sredina"));
     Pokretnasredina1->setEnabled(false);
+    Detaljitestiranja1 = MakeAction(Testiranja1, "Detaljitestiranja1",
+                                    QStringLiteral("Detalji testiranja..."));
+    Detaljitestiranja1->setEnabled(false);
     Izlaz1 = MainMenu->addAction(QStringLiteral("Izlaz"));
     Izlaz1->setObjectName(QStringLiteral("Izlaz1"));
 }
@@ -413,6 +417,7 @@ void TfrmMain::BindCommands()
         {&TfrmMain::btnTestiraj, &TfrmMain::Testiraj, &TfrmMain::btnTestirajClick},
         {&TfrmMain::btnSredine, &TfrmMain::Pokretnasredina1, &TfrmMain::btnSredineClick},
         {nullptr, &TfrmMain::Izlaz1, &TfrmMain::Izlaz1Click},
+        {nullptr, &TfrmMain::Detaljitestiranja1, &TfrmMain::Detaljitestiranja1Click},
     };
     for (const Command &command : commands) {
         const auto run = [this, handler = command.handler] { RunCommand(handler); };
@@ -429,6 +434,7 @@ void TfrmMain::RunCommand(void (TfrmMain::*handler)())
     RefreshChart();
     for (QLabel *label : ResultLabels())
         label->adjustSize();
+    RefreshDetails();
 }
 
 std::array<QLabel *, slc::ResultLineCount> TfrmMain::ResultLabels() const
@@ -450,6 +456,7 @@ void TfrmMain::EnableAnalysis()
     Pokretnasredina1->setEnabled(true);
     btnTestiraj->setEnabled(true);
     btnSredine->setEnabled(true);
+    Detaljitestiranja1->setEnabled(true);
 }
 
 void TfrmMain::Izlaz1Click()

@@ -47,6 +47,17 @@ QString FakeInteraction::GetSaveFileName()
     return name;
 }
 
+ReportSaveChoice FakeInteraction::GetReportSaveFileName()
+{
+    ReportSaveChoice choice;
+    if (!reportSaveChoices.empty()) {
+        choice = reportSaveChoices.front();
+        reportSaveChoices.pop_front();
+    }
+    events.push_back({Kind::SaveReport, choice.fileName});
+    return choice;
+}
+
 int FakeInteraction::ExecDialog(QDialog *dialog)
 {
     events.push_back({Kind::Dialog, dialog->objectName()});

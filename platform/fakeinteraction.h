@@ -11,7 +11,7 @@ namespace slc {
 
 class FakeInteraction : public Interaction {
 public:
-    enum class Kind { Error, Message, OpenFile, SaveFile, Dialog, Beep };
+    enum class Kind { Error, Message, OpenFile, SaveFile, Dialog, Beep, SaveReport };
     struct Event {
         Kind kind;
         QString text; // the message, the file name answered, or the dialog's objectName()
@@ -28,12 +28,14 @@ public:
     void ShowMessage(const QString &text) override;
     QString GetOpenFileName() override;
     QString GetSaveFileName() override;
+    ReportSaveChoice GetReportSaveFileName() override;
     int ExecDialog(QDialog *dialog) override;
     void Beep() override;
 
     // Answers, used in order; when a queue is empty the user cancels.
     std::deque<QString> openFileNames;
     std::deque<QString> saveFileNames;
+    std::deque<ReportSaveChoice> reportSaveChoices;
     // Each answer may fill in the dialog before returning its result.
     std::deque<std::function<int(QDialog *)>> dialogAnswers;
 

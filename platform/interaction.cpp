@@ -25,4 +25,10 @@ QString ApplicationTitle()
     return QStringLiteral("Slucajnost");
 }
 
+QStringList ReportFileFilters()
+{
+    return {QStringLiteral("Tekst (*.txt)"), QStringLiteral("CSV (*.csv)"),
+            QStringLiteral("JSON (*.json)")};
+}
+
 } // namespace slc

@@ -1,11 +1,18 @@
 #pragma once
 // The one seam for every modal interaction with the user, so tests can script the answers.
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
 
 namespace slc {
+
+// The answer of the report's save dialog.
+struct ReportSaveChoice {
+    QString fileName;   // empty when the user cancelled
+    QString filter;     // the filter chosen, as the dialog shows it ("CSV (*.csv)")
+};
 
 class Interaction {
 public:
@@ -18,6 +25,8 @@ public:
     // The series file dialogs; an empty name means the user cancelled.
     virtual QString GetOpenFileName() = 0;
     virtual QString GetSaveFileName() = 0;
+    // The report's save dialog, with the filters ReportFileFilters().
+    virtual ReportSaveChoice GetReportSaveFileName() = 0;
     // Runs a modal dialog and returns its result (QDialog::Accepted or QDialog::Rejected).
     virtual int ExecDialog(QDialog *dialog) = 0;
     // The refusal sound of an input control.
@@ -31,5 +40,8 @@ public:
 
 // Caption of the program's message boxes.
 QString ApplicationTitle();
+
+// The filters of the report's save dialog, in the order the dialog offers them: text, CSV, JSON.
+QStringList ReportFileFilters();
 
 } // namespace slc

@@ -65,6 +65,24 @@ QString QtInteraction::GetSaveFileName()
     return RunFileDialog(QFileDialog::AcceptSave, QString());
 }
 
+ReportSaveChoice QtInteraction::GetReportSaveFileName()
+{
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters = ReportFileFilters();
+    const QStringList suffixes = {QStringLiteral("txt"), QStringLiteral("csv"), QStringLiteral("json")};
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(suffixes.front());
+    // A name typed without an extension gets the one of the format chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        dialog.setDefaultSuffix(suffixes.value(filters.indexOf(filter), suffixes.front()));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+}
+
 int QtInteraction::ExecDialog(QDialog *dialog)
 {
     return dialog->exec();
