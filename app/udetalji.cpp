@@ -300,13 +300,25 @@ void TfrmDetalji::btnKopirajClick()
 
 void TfrmDetalji::btnSnimiIzvestajClick()
 {
-    const slc::ReportSaveChoice choice = slc::Interaction::Current().GetReportSaveFileName();
-    if (choice.fileName.isEmpty())
+    QString filter;
+    QString fileName = slc::Interaction::Current().GetSaveFileName(slc::ReportFileFilters(), filter);
+    if (fileName.isEmpty())
         return;
-    slc::SaveReportFile(choice.fileName, slc::ReportFormatOf(choice.fileName, choice.filter), m_report);
+    const slc::ReportFileFormat format = slc::ReportFormatOf(fileName, filter);
+    // A name typed without an extension gets the one of the format chosen.
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += std::array{QStringLiteral(".txt"), QStringLiteral(".csv"),
+                               QStringLiteral(".json")}[std::size_t(format)];
+    slc::SaveReportFile(fileName, format, m_report);
 }
 
 namespace slc {
+
+QStringList ReportFileFilters()
+{
+    return {QStringLiteral("Tekst (*.txt)"), QStringLiteral("CSV (*.csv)"),
+            QStringLiteral("JSON (*.json)")};
+}
 
 ReportFileFormat ReportFormatOf(const QString &fileName, const QString &filter)
 {

@@ -3,6 +3,7 @@
 // test and a correlogram, copied as text or saved as text, CSV or JSON.
 #include "analysis/report.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <span>
 #include <vector>
@@ -59,6 +60,9 @@ private:
 namespace slc {
 
 enum class ReportFileFormat { Text, Csv, Json };
+
+// The filters of the report's save dialog, in the order of ReportFileFormat.
+QStringList ReportFileFilters();
 
 // The format of a report file: its extension when that is .txt, .csv or .json (any letter case),
 // otherwise the filter chosen in the dialog.

@@ -21,13 +21,12 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
-class QChartView;
 class QLineSeries;
-class QValueAxis;
 class TfrmData;
 class TfrmDetalji;
 
 namespace slc {
+class SeriesChartView;
 class SpinEdit;
 class MaskEdit;
 class ModelComboBox;
@@ -86,7 +85,7 @@ public:
     QLabel *lblCiklicneK = nullptr;
 
     // The chart draws the stores through these two; RefreshChart keeps them in step.
-    QChartView *Chart = nullptr;
+    slc::SeriesChartView *Chart = nullptr;
     QLineSeries *ChartSeries1 = nullptr;
     QLineSeries *ChartSeries2 = nullptr;
 
@@ -163,9 +162,4 @@ private:
     void BindCommands();
     void ConnectDetails();
     void RunCommand(void (TfrmMain::*handler)());
-
-    QValueAxis *m_axisX = nullptr;
-    QValueAxis *m_axisY = nullptr;
-    unsigned long long m_shownRevision1 = 0;
-    unsigned long long m_shownRevision2 = 0;
 };

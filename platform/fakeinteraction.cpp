@@ -14,6 +14,8 @@ FakeInteraction::~FakeInteraction()
 
 void FakeInteraction::ShowError(const QString &text)
 {
+    if (onError)
+        onError(text);
     events.push_back({Kind::Error, text});
 }
 
@@ -47,15 +49,12 @@ QString FakeInteraction::GetSaveFileName()
     return name;
 }
 
-ReportSaveChoice FakeInteraction::GetReportSaveFileName()
+QString FakeInteraction::GetSaveFileName(const QStringList &filters, QString &chosenFilter)
 {
-    ReportSaveChoice choice;
-    if (!reportSaveChoices.empty()) {
-        choice = reportSaveChoices.front();
-        reportSaveChoices.pop_front();
-    }
-    events.push_back({Kind::SaveReport, choice.fileName});
-    return choice;
+    offeredFilters = filters;
+    const QString filter = TakeFront(saveFilters);
+    chosenFilter = filter.isEmpty() ? filters.value(0) : filter;
+    return GetSaveFileName();
 }
 
 int FakeInteraction::ExecDialog(QDialog *dialog)

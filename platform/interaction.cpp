@@ -25,10 +25,4 @@ QString ApplicationTitle()
     return QStringLiteral("Slucajnost");
 }
 
-QStringList ReportFileFilters()
-{
-    return {QStringLiteral("Tekst (*.txt)"), QStringLiteral("CSV (*.csv)"),
-            QStringLiteral("JSON (*.json)")};
-}
-
 } // namespace slc

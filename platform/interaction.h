@@ -8,12 +8,6 @@ class QWidget;
 
 namespace slc {
 
-// The answer of the report's save dialog.
-struct ReportSaveChoice {
-    QString fileName;   // empty when the user cancelled
-    QString filter;     // the filter chosen, as the dialog shows it ("CSV (*.csv)")
-};
-
 class Interaction {
 public:
     virtual ~Interaction() = default;
@@ -25,8 +19,9 @@ public:
     // The series file dialogs; an empty name means the user cancelled.
     virtual QString GetOpenFileName() = 0;
     virtual QString GetSaveFileName() = 0;
-    // The report's save dialog, with the filters ReportFileFilters().
-    virtual ReportSaveChoice GetReportSaveFileName() = 0;
+    // A save dialog offering `filters` ("PNG slika (*.png)", ...), the first chosen at start; the
+    // filter the user chose is written to `chosenFilter`. An empty name means the user cancelled.
+    virtual QString GetSaveFileName(const QStringList &filters, QString &chosenFilter) = 0;
     // Runs a modal dialog and returns its result (QDialog::Accepted or QDialog::Rejected).
     virtual int ExecDialog(QDialog *dialog) = 0;
     // The refusal sound of an input control.
@@ -40,8 +35,5 @@ public:
 
 // Caption of the program's message boxes.
 QString ApplicationTitle();
-
-// The filters of the report's save dialog, in the order the dialog offers them: text, CSV, JSON.
-QStringList ReportFileFilters();
 
 } // namespace slc

@@ -65,22 +65,18 @@ QString QtInteraction::GetSaveFileName()
     return RunFileDialog(QFileDialog::AcceptSave, QString());
 }
 
-ReportSaveChoice QtInteraction::GetReportSaveFileName()
+QString QtInteraction::GetSaveFileName(const QStringList &filters, QString &chosenFilter)
 {
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList filters = ReportFileFilters();
-    const QStringList suffixes = {QStringLiteral("txt"), QStringLiteral("csv"), QStringLiteral("json")};
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(suffixes.front());
-    // A name typed without an extension gets the one of the format chosen.
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
-        dialog.setDefaultSuffix(suffixes.value(filters.indexOf(filter), suffixes.front()));
-    });
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+        return QString();
+    chosenFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().constFirst();
 }
 
 int QtInteraction::ExecDialog(QDialog *dialog)

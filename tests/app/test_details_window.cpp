@@ -212,25 +212,28 @@ TEST_F(DetailsWindowTest, SaveWritesTheFormatOfTheNameOrOfTheFilter)
     TfrmDetalji *details = OpenDetails();
     const slc::RandomnessReport expected = slc::BuildReport(upDown, {});
     struct Row {
-        const char *name;
+        const char *typed;
         const char *filter;
+        const char *saved;
         QByteArray bytes;
     };
     const Row rows[] = {
-        {"izvestaj", "CSV (*.csv)", slc::ReportCsv(expected).toUtf8()},
-        {"izvestaj.txt", "Tekst (*.txt)", slc::ReportText(expected).toUtf8()},
-        {"izvestaj.JSON", "Tekst (*.txt)", slc::ReportJson(expected)},   // the name's extension wins
+        {"izvestaj", "CSV (*.csv)", "izvestaj.csv", slc::ReportCsv(expected).toUtf8()},
+        {"izvestaj.txt", "Tekst (*.txt)", "izvestaj.txt", slc::ReportText(expected).toUtf8()},
+        {"izvestaj.JSON", "Tekst (*.txt)", "izvestaj.JSON", slc::ReportJson(expected)},   // the name's extension wins
+        {"izvestaj.dat", "JSON (*.json)", "izvestaj.dat", slc::ReportJson(expected)},
     };
     for (const Row &row : rows) {
-        const QString path = folder.filePath(QString::fromLatin1(row.name));
-        user.reportSaveChoices.push_back({path, QString::fromLatin1(row.filter)});
+        user.saveFileNames.push_back(folder.filePath(QString::fromLatin1(row.typed)));
+        user.saveFilters.push_back(QString::fromLatin1(row.filter));
         QTest::mouseClick(details->btnSnimiIzvestaj, Qt::LeftButton);
-        EXPECT_EQ(Read(path), row.bytes) << row.name;
+        EXPECT_EQ(user.offeredFilters, (QStringList{"Tekst (*.txt)", "CSV (*.csv)", "JSON (*.json)"}));
+        EXPECT_EQ(Read(folder.filePath(QString::fromLatin1(row.saved))), row.bytes) << row.typed;
     }
     // Cancelled: nothing is written.
     QTest::mouseClick(details->btnSnimiIzvestaj, Qt::LeftButton);
-    EXPECT_EQ(user.events.back(), (slc::FakeInteraction::Event{slc::FakeInteraction::Kind::SaveReport, QString()}));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 4);   // the series and three reports
+    EXPECT_EQ(user.events.back(), (slc::FakeInteraction::Event{slc::FakeInteraction::Kind::SaveFile, QString()}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 5);   // the series and four reports
     EXPECT_TRUE(user.Errors().empty());
 }
 
@@ -240,7 +243,7 @@ TEST_F(DetailsWindowTest, FailedSaveShowsWhyAndLeavesTheOldFile)
     Open(upDown);
     TfrmDetalji *details = OpenDetails();
     const QString old = Write("stari.txt", "staro\n");
-    user.reportSaveChoices.push_back({old, QStringLiteral("Tekst (*.txt)")});
+    user.saveFileNames.push_back(old);
     {
         const slctest::FileSizeLimit full(100);
         QTest::mouseClick(details->btnSnimiIzvestaj, Qt::LeftButton);
@@ -252,7 +255,7 @@ TEST_F(DetailsWindowTest, FailedSaveShowsWhyAndLeavesTheOldFile)
 
     user.Clear();
     const QString nowhere = folder.filePath(QStringLiteral("nema/izvestaj.csv"));
-    user.reportSaveChoices.push_back({nowhere, QStringLiteral("CSV (*.csv)")});
+    user.saveFileNames.push_back(nowhere);
     QTest::mouseClick(details->btnSnimiIzvestaj, Qt::LeftButton);
     EXPECT_EQ(user.Errors(), std::vector<QString>{QStringLiteral("Fajl izvestaja ne moze da se napravi: ")
                                                   + nowhere + QStringLiteral(".")});

@@ -2,7 +2,6 @@
 #include "modalhelper.h"
 #include "platform/qtinteraction.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -170,40 +169,4 @@ TEST(QtInteraction, SaveDialogAddsTheSuffixAndNeverAsksBeforeReplacing)
     const QString existing = AnswerFileDialog([&] { return real.GetSaveFileName(); },
                                               here.Path() + QStringLiteral("/old.txt"), seen, -1);
     EXPECT_EQ(existing, here.Path() + QStringLiteral("/old.txt"));
-}
-
-TEST(QtInteraction, ReportSaveDialogOffersThreeFormatsEachWithItsSuffix)
-{
-    CurrentFolder here;
-    slc::QtInteraction real;
-    FileDialogSeen seen;
-    QString suffixForCsv;
-    WhenModalOpens([&](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        ASSERT_NE(dialog, nullptr);
-        seen.mode = dialog->acceptMode();
-        seen.filters = dialog->nameFilters();
-        seen.suffix = dialog->defaultSuffix();
-        // The user picks the second type from the list with the keyboard.
-        auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
-        ASSERT_NE(types, nullptr);
-        QTest::keyClick(types, Qt::Key_Down);
-        suffixForCsv = dialog->defaultSuffix();
-        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(edit, nullptr);
-        edit->setText(here.Path() + QStringLiteral("/izvestaj"));
-        static_cast<QDialog *>(dialog)->accept();
-    });
-    const slc::ReportSaveChoice choice = real.GetReportSaveFileName();
-    EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
-    EXPECT_EQ(seen.filters, (QStringList{"Tekst (*.txt)", "CSV (*.csv)", "JSON (*.json)"}));
-    EXPECT_EQ(seen.filters, slc::ReportFileFilters());
-    EXPECT_EQ(seen.suffix, QStringLiteral("txt"));
-    EXPECT_EQ(suffixForCsv, QStringLiteral("csv"));
-    EXPECT_EQ(choice.fileName, here.Path() + QStringLiteral("/izvestaj.csv"));
-    EXPECT_EQ(choice.filter, QStringLiteral("CSV (*.csv)"));
-
-    WhenModalOpens([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
-    const slc::ReportSaveChoice cancelled = real.GetReportSaveFileName();
-    EXPECT_EQ(cancelled.fileName, QString());
 }
