@@ -4,6 +4,7 @@
 #include "numeric/errors.h"
 #include "platform/errorhandler.h"
 #include "platform/interaction.h"
+#include "series/seriesdisk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QToolTip>
 #include <QValueAxis>
@@ -354,11 +354,14 @@ void SeriesChartView::SaveImage(QString fileName, const QString &filter)
 
     // The picture is complete before the file is touched, and the file replaces an older one
     // only once all of it is on disk.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error("Ne mogu da napravim fajl " + fileName.toStdString());
-    if (file.write(picture.data()) != picture.data().size() || !file.commit())
-        throw Error("Greska pri upisu u fajl " + fileName.toStdString());
+    switch (WriteWholeFile(fileName, picture.data().constData(), picture.data().size())) {
+    case WholeFileWrite::Done:
+        return;
+    case WholeFileWrite::CannotCreate:
+        throw Error("Fajl slike ne moze da se napravi: " + fileName.toStdString());
+    case WholeFileWrite::WriteFailed:
+        throw Error("Greska pri upisu slike u fajl " + fileName.toStdString());
+    }
 }
 
 void SeriesChartView::SaveImageAs()

@@ -322,8 +322,25 @@ TEST_F(ChartWindowTest, TheChartSavesAsPngAndSvgOrFailsLeavingNoFile)
     const QString missing = folder.filePath("missing/chart.png");
     user.saveFileNames = {missing};
     window.Chart->SaveImageAction->trigger();
-    EXPECT_EQ(user.Errors(), std::vector<QString>{"Ne mogu da napravim fajl " + missing + "."});
+    EXPECT_EQ(user.Errors(), std::vector<QString>{"Fajl slike ne moze da se napravi: " + missing + "."});
     EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 3);
+
+    // A disk that fills up: the box, and the older picture as it was, with nothing beside it.
+    user.Clear();
+    const QString old = folder.filePath("chart.png");
+    QFile oldFile(old);
+    ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
+    const QByteArray oldBytes = oldFile.readAll();
+    oldFile.close();
+    user.saveFileNames = {old};
+    {
+        slctest::FileSizeLimit limit(100);
+        window.Chart->SaveImageAction->trigger();
+    }
+    EXPECT_EQ(user.Errors(), std::vector<QString>{"Greska pri upisu slike u fajl " + old + "."});
+    ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(oldFile.readAll(), oldBytes);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 3);
 
     // Cancelled: nothing is written and nothing is said.
