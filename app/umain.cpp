@@ -9,6 +9,7 @@
 #include "platform/modelcombobox.h"
 #include "platform/spinedit.h"
 #include "udata.h"
+#include "udetalji.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -162,7 +163,18 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     });
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    delete frmDetalji;
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    // The details window has no parent to close with; it goes when the program does.
+    if (frmDetalji)
+        frmDetalji->close();
+    QMainWindow::closeEvent(event);
+}
 
 void TfrmMain::CreateControls()
 {

@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
@@ -378,6 +379,19 @@ TEST_F(ChartWindowTest, TheMenuOpensByRightClickAndByKeyboard)
     QTest::keyClick(window.Chart, Qt::Key_Menu);
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
+}
+
+TEST_F(ChartWindowTest, TheWindowsKeysWorkWhileTheChartHasTheFocus)
+{
+    ASSERT_TRUE(ready);
+    Open(WriteSeries("saw", {1, 5, 2, 8, 3}));
+    user.Clear();
+    QTest::mouseClick(window.Chart->viewport(), Qt::LeftButton, {}, Pixel(2, 4));
+    ASSERT_EQ(QApplication::focusWidget(), window.Chart);
+    QTest::keyClick(window.Chart, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(user.events, (std::vector<slc::FakeInteraction::Event>{{slc::FakeInteraction::Kind::OpenFile, ""}}));
+    QTest::keyClick(window.Chart, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(window.lblObim->text(), "Obim uzorka (n): 5");
 }
 
 TEST_F(ChartWindowTest, TheDescriptionSaysWhatTheChartShows)

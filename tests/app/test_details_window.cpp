@@ -100,7 +100,9 @@ TEST_F(DetailsWindowTest, MenuItemOpensOneWindowBesideTheMainWindow)
     EXPECT_EQ(details->windowTitle(), QStringLiteral("Detalji testiranja"));
     EXPECT_FALSE(details->isModal());
     EXPECT_TRUE(details->isWindow());
-    EXPECT_EQ(details->parent(), &window);
+    // A window of its own (so that it has its own keyboard focus), stacked with the main window.
+    EXPECT_EQ(details->parent(), nullptr);
+    EXPECT_EQ(details->windowHandle()->transientParent(), window.windowHandle());
     EXPECT_EQ(ShownText(), ExpectedText(upDown));
     EXPECT_EQ(Cell("rise", "Broj rasta U"), QStringLiteral("3"));
     EXPECT_EQ(Cell("turning_points", "Presuda prozora"), QStringLiteral("Sezonska: NE"));
@@ -110,7 +112,10 @@ TEST_F(DetailsWindowTest, MenuItemOpensOneWindowBesideTheMainWindow)
     details->close();
     EXPECT_EQ(OpenDetails(), details);
     EXPECT_TRUE(details->isVisible());
-    EXPECT_EQ(window.findChildren<TfrmDetalji *>().size(), 1);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                            [](QWidget *w) { return qobject_cast<TfrmDetalji *>(w) != nullptr; }),
+              1);
     EXPECT_EQ(details->tabTestovi->count(), 7);
     EXPECT_EQ(details->tabTestovi->tabText(1), QStringLiteral("Test rasta"));
     EXPECT_EQ(details->tabTestovi->tabToolTip(1), QStringLiteral("Test rasta (znak razlike)"));
@@ -121,6 +126,23 @@ TEST_F(DetailsWindowTest, MenuItemOpensOneWindowBesideTheMainWindow)
     EXPECT_EQ(details->btnKopiraj->text(), QStringLiteral("Kopiraj"));
     EXPECT_EQ(details->btnSnimiIzvestaj->text(), QStringLiteral("Snimi izvestaj..."));
     EXPECT_TRUE(user.Errors().empty());
+}
+
+// The monkey found it: back from the details window, the keyboard focus stayed in there, and
+// the main window's keys ran nothing.
+TEST_F(DetailsWindowTest, TheMainWindowsKeysWorkAfterTheDetailsWindow)
+{
+    ASSERT_TRUE(ready);
+    Open(upDown);
+    TfrmDetalji *details = OpenDetails();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(details));
+    details->tabTestovi->tabBar()->setFocus(Qt::MouseFocusReason);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), &window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(window.lblObim->text(), QStringLiteral("Obim uzorka (n): 6"));
 }
 
 TEST_F(DetailsWindowTest, FiguresFollowTheSeriesAndTheSettings)

@@ -1,6 +1,7 @@
 #include "monkey.h"
 
 #include "analysis/movingaverage.h"
+#include "analysis/report.h"
 #include "analysis/testrun.h"
 #include "chartinvariants.h"
 #include "chartview.h"
@@ -16,6 +17,7 @@
 #include "series/seriesvalues.h"
 #include "seriesgridmodel.h"
 #include "udata.h"
+#include "udetalji.h"
 #include "umain.h"
 
 #include <QAction>
@@ -169,6 +171,25 @@ struct Monkey::Window {
         return folder.filePath(QStringLiteral("f%1%2").arg(++files).arg(QLatin1String(extension)));
     }
 
+    // As a window manager does when a dialog, a box or a menu closes, or the user clicks the
+    // window: it is active again, and so its keys reach it. The offscreen platform hands the
+    // activation to a closed menu, or back to the details window, when it pleases.
+    void Activate()
+    {
+        const auto active = [this] { return QApplication::activeWindow() == &window; };
+        if (active())
+            return;
+        window.activateWindow();
+        if (QTest::qWaitFor(active, 200))
+            return;
+        QApplication::setActiveWindow(&window);
+        if (!active() && window.frmDetalji) {
+            window.frmDetalji->close();
+            window.activateWindow();
+            (void)QTest::qWaitFor(active, 1000);
+        }
+    }
+
     // Clicks a button as the mouse does (the focus moves to it first), starts the menu item, or
     // presses the menu item's keys where the focus is.
     void Start(QPushButton *button, QAction *item, const std::string &via)
@@ -176,6 +197,7 @@ struct Monkey::Window {
         if (via == "button" && button)
             QTest::mouseClick(button, Qt::LeftButton);
         else if (via == "key" && item) {
+            Activate();
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window,
                             Qt::Key(item->shortcut()[0].key()), item->shortcut()[0].keyboardModifiers());
         } else if (item)
@@ -185,9 +207,10 @@ struct Monkey::Window {
     static std::string FocusName()
     {
         QWidget *focus = QApplication::focusWidget();
-        while (focus && focus->objectName().isEmpty())
-            focus = focus->parentWidget();
-        return focus ? focus->objectName().toStdString() : "nothing";
+        std::string path;
+        for (; focus; focus = focus->parentWidget())
+            path += std::string(focus->metaObject()->className()) + ":" + focus->objectName().toStdString() + " < ";
+        return path.empty() ? "nothing" : path;
     }
 
     static void Retype(QWidget *control, const QString &text)
@@ -198,6 +221,19 @@ struct Monkey::Window {
             QTest::keyClick(control, Qt::Key_Delete);
         else
             QTest::keyClicks(control, text);
+    }
+
+    // The settings the report reads from the window's controls.
+    slc::ReportSettings Settings() const
+    {
+        slc::ReportSettings settings;
+        settings.run.rise = window.chbTestTR->isChecked();
+        settings.run.turningPoint = window.chbTestTZ->isChecked();
+        settings.run.cyclic = window.chbTestCK->isChecked();
+        settings.run.alfaR = window.medtAlfaR->Text().toStdString();
+        settings.run.alfaZ = window.medtAlfaZ->Text().toStdString();
+        settings.run.lag = window.medtK->Text().toStdString();
+        return settings;
     }
 
     std::string Open(const std::vector<std::string> &args);
@@ -296,7 +332,7 @@ std::string Monkey::Window::Open(const std::vector<std::string> &args)
     Start(window.btnLoad, window.Otvori1, args.at(4));
     if (!refusal.empty()) {
         if (user.Errors().size() != errors + 1)
-            return "a refused file showed no error box";
+            return "a refused file showed no error box (the focus in " + FocusName() + ")";
         return Unchanged(before, Take(), "a refused file");
     }
     if (user.Errors().size() != errors)
@@ -428,22 +464,15 @@ std::string Monkey::Window::Test(const std::vector<std::string> &args)
     if (after.x1 != before.x1 || after.y1 != before.y1 || after.x2 != before.x2 || after.y2 != before.y2)
         return "the test run changed the series";
 
-    // The labels are what the run gives for the same store and settings, over the earlier texts.
+    // The labels are the report's lines for the same store and settings, over the earlier texts.
     slc::TestRunReport expected;
     for (std::size_t i = 0; i < slc::ResultLineCount; ++i)
         expected.lines[i] = before.labels[i].toStdString();
     if (before.analysis) {
-        slc::TestRunSettings settings;
-        settings.rise = window.chbTestTR->isChecked();
-        settings.turningPoint = window.chbTestTZ->isChecked();
-        settings.cyclic = window.chbTestCK->isChecked();
-        settings.alfaR = window.medtAlfaR->Text().toStdString();
-        settings.alfaZ = window.medtAlfaZ->Text().toStdString();
-        settings.lag = window.medtK->Text().toStdString();
-        try {
-            slc::RunTests(window.Series1, window.SeriesLength, settings, expected);
-        } catch (const slc::Error &) {
-        }
+        const slc::RandomnessReport report = slc::BuildReport(window.Series1.YValues(), Settings());
+        for (std::size_t i = 0; i < slc::ResultLineCount; ++i)
+            if (report.window.lines[i])
+                expected.lines[i] = report.window.lines[i];
     }
     for (std::size_t i = 0; i < slc::ResultLineCount; ++i)
         if (after.labels[i].toStdString() != *expected.lines[i])
@@ -559,6 +588,14 @@ std::string Monkey::Window::Invariants(const std::string &checked) const
     if (window.btnSredine->isEnabled() != enabled || window.Testiraj->isEnabled() != enabled
         || window.Pokretnasredina1->isEnabled() != enabled)
         return "the four analysis commands disagree";
+    // The details window, once open, follows the series and the settings.
+    if (window.frmDetalji && window.frmDetalji->isVisible()) {
+        const slc::RandomnessReport &shown = window.frmDetalji->Report();
+        const slc::ReportSettings settings = Settings();
+        if (shown.series.n != window.SeriesLength || shown.settings.run.lag != settings.run.lag
+            || shown.settings.run.alfaR != settings.run.alfaR || shown.settings.run.alfaZ != settings.run.alfaZ)
+            return "the details window shows another series or other settings";
+    }
     if (watchX.most > slctest::MostTicks || watchY.most > slctest::MostTicks)
         return "an axis laid out " + std::to_string(std::max(watchX.most, watchY.most)) + " ticks on the way";
     return slctest::ChartProblem(window);
@@ -644,6 +681,8 @@ std::string Monkey::NextStep(std::mt19937_64 &random)
         step << "resize " << Between(random, 300, 1400) << ' ' << Between(random, 200, 1000);
     } else if (roll < 83) {
         step << "locale " << (Chance(random, 0.7) ? '.' : ',');
+    } else if (roll < 85) {
+        step << "details " << Pick(random, std::vector<std::string>{"menu", "key"});
     } else {
         const std::string verb = Pick(random, std::vector<std::string>{"zoom", "zoom", "pan", "wheel", "whole", "copy", "point"});
         step << verb;
@@ -664,12 +703,7 @@ std::string Monkey::Apply(const std::string &step)
         return "an empty step";
     const std::string &verb = args[0];
     w.watchX.most = w.watchY.most = 0;
-    // As a window manager does when a dialog, a box or a menu closes: the window is active
-    // again, and so its keys reach it. (The offscreen platform leaves a closed menu active.)
-    if (QApplication::activeWindow() != &w.window) {
-        w.window.activateWindow();
-        (void)QTest::qWaitForWindowActive(&w.window, 1000);
-    }
+    w.Activate();
     std::string problem;
     try {
         if (verb == "open")
@@ -687,9 +721,14 @@ std::string Monkey::Apply(const std::string &step)
         else if (verb == "resize") {
             w.window.resize(std::stoi(args.at(1)), std::stoi(args.at(2)));
             QApplication::processEvents();
-        } else if (verb == "locale")
+        } else if (verb == "locale") {
             slc::SetDecimalSeparator(args.at(1).at(0));
-        else if (verb == "zoom" || verb == "pan" || verb == "wheel" || verb == "whole" || verb == "copy"
+        } else if (verb == "details") {
+            w.Start(nullptr, w.window.Detaljitestiranja1, args.at(1));
+            // Its window takes the activation when it shows; the next step takes it back.
+            if (w.window.frmDetalji)
+                (void)QTest::qWaitForWindowActive(w.window.frmDetalji, 1000);
+        } else if (verb == "zoom" || verb == "pan" || verb == "wheel" || verb == "whole" || verb == "copy"
                  || verb == "point")
             problem = w.ChartStep(verb, args);
         else
