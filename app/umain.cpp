@@ -7,6 +7,7 @@
 #include "platform/maskedit.h"
 #include "platform/modelcombobox.h"
 #include "platform/spinedit.h"
+#include "simulation/simulator.h"
 #include "udata.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -181,6 +183,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     CreateMenu();
     SetTabOrder();
     BindCommands();
+    setAcceptDrops(true);
     move(124, 95);
     resize(605, 417 + MainMenu->sizeHint().height());
     speK->setFocus();
@@ -249,8 +252,8 @@ void TfrmMain::CreateToolPanel()
     speK = MakeSpinEdit(p, "speK", "k", {5, 95, 10, 50}, 2, {325, 39, 41, 22});
 
     cmbPodaci = Place(new slc::ModelComboBox(p), "cmbPodaci", 416, 36, 105, 21);
-    cmbPodaci->addItems({QStringLiteral("Slucajna"), QStringLiteral("Trend + sum"),
-                         QStringLiteral("Sinus + sum"), QStringLiteral("Sinus + trend + sum")});
+    for (std::string_view caption : slc::kModelCaptions)
+        cmbPodaci->addItem(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
     cmbPodaci->SetItemHeight(13);
     Label10 = MakeLabel(p, "Label10", QStringLiteral("sum:"), 528, 40);
     speSum = MakeSpinEdit(p, "speSum", "sum", {0, 9, 1, 1}, 1, {556, 36, 33, 22});
@@ -425,7 +428,15 @@ void TfrmMain::BindCommands()
 
 void TfrmMain::RunCommand(void (TfrmMain::*handler)())
 {
-    slc::RunCommand([this, handler] { (this->*handler)(); });
+    RunCommand([this, handler] { (this->*handler)(); });
+}
+
+void TfrmMain::RunCommand(const std::function<void()> &command)
+{
+    {
+        const QScopedValueRollback running(m_commandRunning, true);
+        slc::RunCommand(command);
+    }
     RefreshChart();
     for (QLabel *label : ResultLabels())
         label->adjustSize();
