@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "analysis/movingaverage.h"
+#include "analysis/report.h"
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
 #include "platform/errorhandler.h"
@@ -11,9 +12,13 @@
 #include "simulation/randomsource.h"
 #include "simulation/simulator.h"
 #include "formula/tformulaevaluator.h"
+#include "reportformat.h"
 #include "umain.h"
 
 #include <QIODevice>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 #include <QTimer>
 #include <exception>
@@ -27,6 +32,13 @@ namespace slc {
 namespace {
 
 const QString StandardInputName = QStringLiteral("-");
+// The k of the window's spin edit at start, which the report's settings show without --k.
+constexpr int kWindowK = 50;
+
+QString Text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
 
 // The error's text as the error box shows it.
 QString ErrorText(const std::exception &error)
@@ -52,10 +64,10 @@ private:
 // What the report says about one file.
 struct FileReport {
     QString name;
-    bool read = false;
-    TestRunReport labels;                              // the labels the run reached
+    std::optional<RandomnessReport> report;            // when the file could be read
     std::optional<std::uint16_t> k;                    // the moving average asked for
     std::vector<std::pair<double, double>> average;    // its points, when it could be drawn
+    QString averageFailure;                            // or why not, as the error box says it
     QStringList errors;                                // as the error boxes would show them
 };
 
@@ -68,49 +80,43 @@ std::vector<double> ReadSeries(const QString &name, QIODevice &standardInput)
     return ReadSeriesText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
-// Runs one step of the report; a failure is kept with the file, as the window's box shows it.
-template <class Step>
-bool Attempt(FileReport &report, Step step)
-{
-    try {
-        step();
-        return true;
-    } catch (const std::exception &error) {
-        report.errors.append(ErrorText(error));
-        return false;
-    }
-}
-
 // Reads the file under the locale's separator, as the window does, and then makes every text
 // of the report under `outputSeparator`.
 FileReport ReportFile(const QString &name, const ReportRequest &request, char outputSeparator,
                       QIODevice &standardInput)
 {
-    FileReport report;
-    report.name = name;
-    report.k = request.k;
+    FileReport file;
+    file.name = name;
+    file.k = request.k;
     std::vector<double> values;
-    report.read = Attempt(report, [&] { values = ReadSeries(name, standardInput); });
-    if (!report.read)
-        return report;
+    try {
+        values = ReadSeries(name, standardInput);
+    } catch (const std::exception &error) {
+        file.errors.append(ErrorText(error));
+        return file;
+    }
 
     const SeparatorInForce separator(outputSeparator);
-    LineSeries series;
-    ReplacePoints(series, values);
-    const auto n = static_cast<std::uint16_t>(values.size());
-    Attempt(report, [&] { RunTests(series, n, request.settings, report.labels); });
+    ReportSettings settings;
+    settings.run = request.settings;
+    settings.movingAverageK = request.k.value_or(kWindowK);
+    file.report = BuildReport(values, settings);
+    // The window's own run is part of the report, its failure kept as the message it raised.
+    if (!file.report->window.failure.empty())
+        file.errors.append(ErrorBoxText(Text(file.report->window.failure)));
     if (request.k) {
-        LineSeries average;
-        Attempt(report, [&] { MovingAverage(series, n, *request.k, average); });
+        LineSeries series, average;
+        ReplacePoints(series, values);
+        try {
+            MovingAverage(series, static_cast<std::uint16_t>(values.size()), *request.k, average);
+        } catch (const std::exception &error) {
+            file.averageFailure = ErrorText(error);
+            file.errors.append(file.averageFailure);
+        }
         for (std::size_t i = 0; i < average.Count(); ++i)
-            report.average.emplace_back(average.XValues()[i], average.YValues()[i]);
+            file.average.emplace_back(average.XValues()[i], average.YValues()[i]);
     }
-    return report;
-}
-
-QString Text(const std::string &text)
-{
-    return QString::fromStdString(text);
+    return file;
 }
 
 QString AverageHeading(std::uint16_t k)
@@ -119,19 +125,64 @@ QString AverageHeading(std::uint16_t k)
 }
 
 // The file's name, the eight labels in the window's reading order (a label the run did not
-// reach is empty, as on a window just opened), then the moving average's points.
-void WriteText(QTextStream &out, const FileReport &report)
+// reach is empty, as on a window just opened), the moving average's points, then the report.
+void WriteText(QTextStream &out, const FileReport &file)
 {
-    out << "Fajl: " << report.name << '\n';
-    if (!report.read)
+    out << "Fajl: " << file.name << '\n';
+    if (!file.report)
         return;
-    for (const std::optional<std::string> &label : report.labels.lines)
+    for (const std::optional<std::string> &label : file.report->window.lines)
         out << Text(label.value_or(std::string())) << '\n';
-    if (!report.k)
-        return;
-    out << AverageHeading(*report.k) << '\n';
-    for (const auto &[x, y] : report.average)
-        out << Text(ValueToText(x)) << '\t' << Text(ValueToText(y)) << '\n';
+    if (file.k) {
+        out << AverageHeading(*file.k) << '\n';
+        for (const auto &[x, y] : file.average)
+            out << Text(ValueToText(x)) << '\t' << Text(ValueToText(y)) << '\n';
+    }
+    out << '\n' << ReportText(*file.report);
+}
+
+// The moving average as a section of the report: k, then the mean at each x from k on.
+ReportSection AverageSection(const FileReport &file)
+{
+    ReportSection section{QStringLiteral("moving_average"), AverageHeading(*file.k), {}};
+    section.rows.append({QStringLiteral("k"), QStringLiteral("k"), ReportRow::Kind::Number,
+                         double(*file.k), QString(), 0});
+    const QString mean = QStringLiteral("mean");
+    if (!file.averageFailure.isEmpty())
+        section.rows.append({mean, mean, ReportRow::Kind::None, 0.0, file.averageFailure, 0});
+    for (const auto &[x, y] : file.average)
+        section.rows.append({mean, mean, ReportRow::Kind::Number, y, QString(), int(x)});
+    return section;
+}
+
+// The report's sections, then the moving average's when one was asked for.
+QList<ReportSection> Sections(const FileReport &file)
+{
+    QList<ReportSection> sections;
+    if (file.report)
+        sections = ReportSections(*file.report);
+    if (file.report && file.k)
+        sections.append(AverageSection(file));
+    return sections;
+}
+
+// The report's rows, each begun with the file's name; then the file's errors, if any.
+void WriteCsv(QTextStream &out, const FileReport &file)
+{
+    const QString lead = CsvField(file.name) + QLatin1Char(',');
+    ReportSection errors{QStringLiteral("errors"), QString(), {}};
+    for (qsizetype i = 0; i < file.errors.size(); ++i)
+        errors.rows.append({QStringLiteral("error"), QString(), ReportRow::Kind::Text, 0.0,
+                            file.errors[i], int(i + 1)});
+    out << SectionsCsv(Sections(file) + QList<ReportSection>{errors}, lead);
+}
+
+QJsonObject JsonFile(const FileReport &file)
+{
+    QJsonObject object = SectionsJson(Sections(file));
+    object.insert(QStringLiteral("file"), file.name);
+    object.insert(QStringLiteral("errors"), QJsonArray::fromStringList(file.errors));
+    return object;
 }
 
 } // namespace
@@ -154,18 +205,33 @@ int RunReport(const ReportRequest &request, QIODevice &standardInput, QTextStrea
 {
     const char outputSeparator = request.format == ReportFormat::Text ? DecimalSeparator() : '.';
     bool allTested = true;
+    QJsonArray json;
+    if (request.format == ReportFormat::Csv)
+        out << "file,test,name,value,reason\n";
     for (qsizetype i = 0; i < request.files.size(); ++i) {
-        const FileReport report = ReportFile(request.files[i], request, outputSeparator,
-                                             standardInput);
-        allTested = allTested && report.errors.isEmpty();
-        for (const QString &error : report.errors)
-            err << report.name << ": " << error << '\n';
+        const FileReport file = ReportFile(request.files[i], request, outputSeparator,
+                                           standardInput);
+        allTested = allTested && file.errors.isEmpty();
+        for (const QString &error : file.errors)
+            err << file.name << ": " << error << '\n';
         err.flush();
-        if (i > 0)
-            out << '\n';
-        WriteText(out, report);
+        switch (request.format) {
+        case ReportFormat::Text:
+            if (i > 0)
+                out << '\n';
+            WriteText(out, file);
+            break;
+        case ReportFormat::Csv:
+            WriteCsv(out, file);
+            break;
+        case ReportFormat::Json:
+            json.append(JsonFile(file));
+            break;
+        }
         out.flush();
     }
+    if (request.format == ReportFormat::Json)
+        out << QJsonDocument(QJsonObject{{QStringLiteral("files"), json}}).toJson(QJsonDocument::Indented);
     return allTested ? ExitSuccess : ExitFailure;
 }
 

@@ -56,6 +56,18 @@ std::string ReadFile(const QString &path)
     return file.readAll().toStdString();
 }
 
+// The text output without each file's statistical report: the file's name, its eight lines and
+// its moving average, file after file.
+std::string Heads(std::string out)
+{
+    const std::string title = "\nIzvestaj o slucajnosti vremenske serije\n";
+    for (std::size_t at = out.find(title); at != std::string::npos; at = out.find(title, at)) {
+        const std::size_t next = out.find("\nFajl: ", at);
+        out.erase(at, next == std::string::npos ? std::string::npos : next - at);
+    }
+    return out;
+}
+
 std::string Usage()
 {
     return Slucajnost({QStringLiteral("--help")}).out;
@@ -80,17 +92,39 @@ const std::string TenLabels = "Obim uzorka (n): 10\n"
 TEST(CommandLineReport, EveryFileTestedGivesItsEightLinesAndStatusZero)
 {
     const Outcome outcome = Slucajnost({"--report", "--m", "1", "ten.txt"});
-    EXPECT_EQ(outcome.out, "Fajl: ten.txt\n" + TenLabels
+    EXPECT_EQ(Heads(outcome.out), "Fajl: ten.txt\n" + TenLabels
                                + "Test ciklicnih korelacija, Cm = 0.41176\n");
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.status, 0);
+}
+
+// A series, a series that stops the test run and a missing file, in each format; CSV and JSON
+// under a locale with a decimal comma still write ".".
+TEST(CommandLineReport, EachFormatGivesItsExpectedOutput)
+{
+    const struct {
+        const char *format, *expected, *locale;
+    } cases[] = {
+        {"text", "report.txt", "C"},
+        {"csv", "report.csv", "de_DE.UTF-8"},
+        {"json", "report.json", "de_DE.UTF-8"},
+    };
+    for (const auto &c : cases) {
+        const Outcome outcome = Slucajnost({"--report", "--m", "1", "--k", "2", "--format", c.format,
+                                            "six.txt", "constant.txt", "missing.txt"},
+                                           {}, QLatin1String(c.locale));
+        EXPECT_EQ(outcome.out, ReadFile(DataFolder + "/../expected/" + c.expected)) << c.format;
+        EXPECT_EQ(outcome.err, "constant.txt: Invalid floating point operation.\n"
+                               "missing.txt: Cannot open file missing.txt.\n");
+        EXPECT_EQ(outcome.status, 1);
+    }
 }
 
 TEST(CommandLineReport, AFailedRunShowsTheLabelsBeforeItAndItsErrorAndTheOthersGoOn)
 {
     const Outcome outcome =
         Slucajnost({"--report", "six.txt", "missing.txt", "constant.txt", "--m", "1", "sixty.txt"});
-    EXPECT_EQ(outcome.out, "Fajl: six.txt\n" + SixLabels
+    EXPECT_EQ(Heads(outcome.out), "Fajl: six.txt\n" + SixLabels
                                + "Test ciklicnih korelacija, Cm = -0.54380\n"
                                  "\n"
                                  "Fajl: missing.txt\n"
@@ -120,7 +154,7 @@ TEST(CommandLineReport, AFailedRunShowsTheLabelsBeforeItAndItsErrorAndTheOthersG
 
     // The lag not below n stops the run at the correlation, as in the window.
     const Outcome six = Slucajnost({"--report", "six.txt"});
-    EXPECT_EQ(six.out, "Fajl: six.txt\n" + SixLabels + "\n");
+    EXPECT_EQ(Heads(six.out), "Fajl: six.txt\n" + SixLabels + "\n");
     EXPECT_EQ(six.err, "six.txt: List index out of bounds (6)\n");
     EXPECT_EQ(six.status, 1);
 }
@@ -129,11 +163,11 @@ TEST(CommandLineReport, StandardInputIsReadForADash)
 {
     const Outcome outcome =
         Slucajnost({"--report", "--m", "1", "-"}, QByteArray::fromStdString(ReadFile(DataFolder + "/ten.txt")));
-    EXPECT_EQ(outcome.out, "Fajl: -\n" + TenLabels + "Test ciklicnih korelacija, Cm = 0.41176\n");
+    EXPECT_EQ(Heads(outcome.out), "Fajl: -\n" + TenLabels + "Test ciklicnih korelacija, Cm = 0.41176\n");
     EXPECT_EQ(outcome.status, 0);
 
     const Outcome bad = Slucajnost({"--report", "-"}, "\r\n1\r\nx\r\n");
-    EXPECT_EQ(bad.out, "Fajl: -\n");
+    EXPECT_EQ(Heads(bad.out), "Fajl: -\n");
     EXPECT_EQ(bad.err, "-: 'x' is not a valid floating point value.\n");
     EXPECT_EQ(bad.status, 1);
 }
@@ -141,7 +175,7 @@ TEST(CommandLineReport, StandardInputIsReadForADash)
 TEST(CommandLineReport, MovingAverageFollowsTheLabels)
 {
     const Outcome outcome = Slucajnost({"--report", "--k", "2", "--m", "1", "six.txt", "ten.txt"});
-    EXPECT_EQ(outcome.out, "Fajl: six.txt\n" + SixLabels
+    EXPECT_EQ(Heads(outcome.out), "Fajl: six.txt\n" + SixLabels
                                + "Test ciklicnih korelacija, Cm = -0.54380\n"
                                  "Pokretna sredina, k = 2\n"
                                  "2\t2.59999999999854\n"   // 13/5 as a Real6
@@ -155,7 +189,7 @@ TEST(CommandLineReport, MovingAverageFollowsTheLabels)
 
     // A window wider than the series: the heading, no points, and the store's error.
     const Outcome wide = Slucajnost({"--report", "--k", "3", "--m", "1", "six.txt"});
-    EXPECT_EQ(wide.out, "Fajl: six.txt\n" + SixLabels
+    EXPECT_EQ(Heads(wide.out), "Fajl: six.txt\n" + SixLabels
                             + "Test ciklicnih korelacija, Cm = -0.54380\n"
                               "Pokretna sredina, k = 3\n");
     EXPECT_EQ(wide.err, "six.txt: List index out of bounds (6)\n");
@@ -166,7 +200,7 @@ TEST(CommandLineReport, TextFollowsTheLocalesSeparatorForReadingAndWriting)
 {
     const Outcome comma = Slucajnost({"--report", "--k", "29", "comma.txt", "sixty.txt"}, {},
                               QStringLiteral("de_DE.UTF-8"));
-    EXPECT_EQ(comma.out, "Fajl: comma.txt\n"
+    EXPECT_EQ(Heads(comma.out), "Fajl: comma.txt\n"
                          "Obim uzorka (n): 60\n"
                          "Min: -3,00000    Max: 7,00000\n"
                          "Srednja vrednost serije: 1,95170\n"
@@ -189,7 +223,7 @@ TEST(CommandLineReport, AlphaFieldsDecideTheVerdictsAsTheWindowsDo)
     // Zn = 1.036390 is significant at alpha 0.50 only, Rn = 3.770030 at every alpha but 0.
     const Outcome outcome =
         Slucajnost({"--report", "--alpha-rise", "00", "--alpha-turning", "50", "sixty.txt"});
-    EXPECT_EQ(outcome.out, "Fajl: sixty.txt\n"
+    EXPECT_EQ(Heads(outcome.out), "Fajl: sixty.txt\n"
                            "Obim uzorka (n): 60\n"
                            "Min: 0.00000    Max: 10.00000\n"
                            "Srednja vrednost serije: 4.95170\n"
@@ -224,7 +258,7 @@ TEST(CommandLineReport, LinesEqualTheWindowsLabels)
         std::string lines = "Fajl: " + std::string(c.file) + "\n";
         for (QLabel *label : window.ResultLabels())
             lines += label->text().toStdString() + "\n";
-        EXPECT_EQ(outcome.out, lines) << c.file << " m = " << c.m;
+        EXPECT_EQ(Heads(outcome.out), lines) << c.file << " m = " << c.m;
         std::string errors;
         for (const QString &error : user.Errors())
             errors += std::string(c.file) + ": " + error.toStdString() + "\n";
