@@ -1,5 +1,6 @@
 // The main window: layout, menu, command table, start state, enabling rule and the chart refresh.
 #include "umain.h"
+#include "chartview.h"
 #include "controls.h"
 #include "pictures.h"
 #include "platform/errorhandler.h"
@@ -11,27 +12,19 @@
 #include "udata.h"
 
 #include <QAction>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFrame>
-#include <QGraphicsLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLegend>
-#include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <utility>
 
 namespace {
 
@@ -145,30 +138,6 @@ QAction *MakeAction(QMenu *menu, const char *name, const QString &caption)
     QAction *action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
     return action;
-}
-
-// The range an axis shows for values from low to high; a single value gets room around it.
-std::pair<double, double> AxisRange(double low, double high)
-{
-    if (low < high)
-        return {low, high};
-    const double margin = std::max(1.0, std::abs(low) / 100);
-    return {low - margin, high + margin};
-}
-
-// Shows low to high on the axis, with ticks at round steps (1, 2 or 5 times a power of ten)
-// from zero, about five of them, whatever the range.
-void ScaleAxis(QValueAxis *axis, double low, double high)
-{
-    const auto [from, to] = AxisRange(low, high);
-    const double rough = (to - from) / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    const double ratio = rough / power;
-    const double step = (ratio <= 1 ? 1 : ratio <= 2 ? 2 : ratio <= 5 ? 5 : 10) * power;
-    axis->setRange(from, to);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(step);
 }
 
 } // namespace
@@ -321,49 +290,11 @@ void TfrmMain::CreateBottomPanel()
 
 void TfrmMain::CreateChart()
 {
-    auto *chart = new QChart();
-    chart->setTitle(QStringLiteral("TChart"));
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->setAlignment(Qt::AlignRight);
-    // The chart's panel is short; the plot gets the room that Qt's default margins would take.
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setBackgroundRoundness(0);
-    chart->setTitleFont(font());
-    chart->legend()->setFont(font());
-
-    const auto line = [chart](const QString &title, const QColor &colour) {
-        auto *series = new QLineSeries(chart);
-        series->setName(title);
-        series->setPen(QPen(colour, 1));
-        series->setPointsVisible(false);
-        series->setPointLabelsVisible(false);
-        chart->addSeries(series);
-        return series;
-    };
-    // The moving average is added after the values, so it is drawn over them.
-    ChartSeries1 = line(QStringLiteral("Serija"), QColor(255, 0, 0));
-    ChartSeries2 = line(QStringLiteral("Sredina"), QColor(0, 0, 160));
-    ChartSeries1->setObjectName(QStringLiteral("Series1"));
-    ChartSeries2->setObjectName(QStringLiteral("Series2"));
-
-    m_axisX = new QValueAxis(chart);
-    m_axisY = new QValueAxis(chart);
-    for (QValueAxis *axis : {m_axisX, m_axisY}) {
-        axis->setLabelsFont(font());
-        axis->setLabelFormat(QStringLiteral("%g"));
-    }
-    chart->addAxis(m_axisX, Qt::AlignBottom);
-    chart->addAxis(m_axisY, Qt::AlignLeft);
-    for (QLineSeries *series : {ChartSeries1, ChartSeries2}) {
-        series->attachAxis(m_axisX);
-        series->attachAxis(m_axisY);
-    }
-
-    Chart = new QChartView(chart, pnlClient);
+    Chart = new slc::SeriesChartView(Series1, Series2, pnlClient);
     Chart->setObjectName(QStringLiteral("Chart"));
-    Chart->setFocusPolicy(Qt::NoFocus);
     Chart->setAccessibleName(QStringLiteral("Grafik serije"));
+    ChartSeries1 = Chart->ValuesLine();
+    ChartSeries2 = Chart->AverageLine();
     auto *layout = new QVBoxLayout(pnlClient);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Chart);
@@ -398,6 +329,8 @@ void TfrmMain::SetTabOrder()
         medtK, medtAlfaZ, medtAlfaR, chbTestTZ, chbTestTR, chbTestCK, speK, speOBIM, speSum};
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
+    // The chart takes the focus after every control of the panels, for its keyboard menu.
+    setTabOrder(chain.back(), Chart);
 }
 
 void TfrmMain::BindCommands()
@@ -470,40 +403,5 @@ void TfrmMain::Izlaz1Click()
 
 void TfrmMain::RefreshChart()
 {
-    const auto push = [](const slc::LineSeries &store, QLineSeries *shown,
-                         unsigned long long &shownRevision) {
-        if (store.Revision() == shownRevision)
-            return false;
-        QList<QPointF> points;
-        points.reserve(qsizetype(store.Count()));
-        const std::vector<double> &xs = store.XValues();
-        const std::vector<double> &ys = store.YValues();
-        for (std::size_t i = 0; i < xs.size(); ++i)
-            points.append(QPointF(xs[i], ys[i]));
-        shown->replace(points);
-        shownRevision = store.Revision();
-        return true;
-    };
-    const bool changed1 = push(Series1, ChartSeries1, m_shownRevision1);
-    const bool changed2 = push(Series2, ChartSeries2, m_shownRevision2);
-    if (!changed1 && !changed2)
-        return;
-
-    double xLow = 0, xHigh = 1, yLow = 0, yHigh = 1;
-    bool any = false;
-    // The stores keep their x ascending and their y extremes as running figures, so the
-    // ranges need no pass over the points.
-    for (const slc::LineSeries *store : {&Series1, &Series2}) {
-        if (store->Count() == 0)
-            continue;
-        const double xMin = store->XValues().front();
-        const double xMax = store->XValues().back();
-        xLow = any ? std::min(xLow, xMin) : xMin;
-        xHigh = any ? std::max(xHigh, xMax) : xMax;
-        yLow = any ? std::min(yLow, store->ValueMinimum()) : store->ValueMinimum();
-        yHigh = any ? std::max(yHigh, store->ValueMaximum()) : store->ValueMaximum();
-        any = true;
-    }
-    ScaleAxis(m_axisX, xLow, xHigh);
-    ScaleAxis(m_axisY, yLow, yHigh);
+    Chart->Refresh();
 }

@@ -22,12 +22,11 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
-class QChartView;
 class QLineSeries;
-class QValueAxis;
 class TfrmData;
 
 namespace slc {
+class SeriesChartView;
 class SpinEdit;
 class MaskEdit;
 class ModelComboBox;
@@ -86,7 +85,7 @@ public:
     QLabel *lblCiklicneK = nullptr;
 
     // The chart draws the stores through these two; RefreshChart keeps them in step.
-    QChartView *Chart = nullptr;
+    slc::SeriesChartView *Chart = nullptr;
     QLineSeries *ChartSeries1 = nullptr;
     QLineSeries *ChartSeries2 = nullptr;
 
@@ -166,9 +165,5 @@ private:
     void RunCommand(void (TfrmMain::*handler)());
     void RunCommand(const std::function<void()> &command);
 
-    QValueAxis *m_axisX = nullptr;
-    QValueAxis *m_axisY = nullptr;
-    unsigned long long m_shownRevision1 = 0;
-    unsigned long long m_shownRevision2 = 0;
     bool m_commandRunning = false;
 };

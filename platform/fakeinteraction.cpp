@@ -47,6 +47,14 @@ QString FakeInteraction::GetSaveFileName()
     return name;
 }
 
+QString FakeInteraction::GetSaveFileName(const QStringList &filters, QString &chosenFilter)
+{
+    offeredFilters = filters;
+    const QString filter = TakeFront(saveFilters);
+    chosenFilter = filter.isEmpty() ? filters.value(0) : filter;
+    return GetSaveFileName();
+}
+
 int FakeInteraction::ExecDialog(QDialog *dialog)
 {
     events.push_back({Kind::Dialog, dialog->objectName()});
