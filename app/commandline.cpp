@@ -2,6 +2,7 @@
 
 #include "analysis/movingaverage.h"
 #include "analysis/report.h"
+#include "formula/tformulaevaluator.h"
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
 #include "platform/errorhandler.h"
@@ -11,7 +12,6 @@
 #include "series/seriesvalues.h"
 #include "simulation/randomsource.h"
 #include "simulation/simulator.h"
-#include "formula/tformulaevaluator.h"
 #include "reportformat.h"
 #include "umain.h"
 
@@ -43,7 +43,7 @@ QString Text(const std::string &text)
 // The error's text as the error box shows it.
 QString ErrorText(const std::exception &error)
 {
-    return ErrorBoxText(QString::fromUtf8(error.what()));
+    return ErrorBoxText(Text(error.what()));
 }
 
 // Puts a decimal separator in force until the end of the scope.
