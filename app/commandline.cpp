@@ -136,7 +136,7 @@ void WriteText(QTextStream &out, const FileReport &file)
     if (file.k) {
         out << AverageHeading(*file.k) << '\n';
         for (const auto &[x, y] : file.average)
-            out << Text(ValueToText(x)) << '\t' << Text(ValueToText(y)) << '\n';
+            out << qint64(x) << '\t' << Text(ValueToText(y)) << '\n';
     }
     out << '\n' << ReportText(*file.report);
 }
