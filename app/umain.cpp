@@ -133,10 +133,11 @@ QLabel *MakeResultLabel(QWidget *parent, const char *name, int left, int top, bo
     return label;
 }
 
-QAction *MakeAction(QMenu *menu, const char *name, const QString &caption)
+QAction *MakeAction(QMenu *menu, const char *name, const QString &caption, QKeySequence keys)
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
+    action->setShortcut(keys);
     return action;
 }
 
@@ -181,6 +182,10 @@ void TfrmMain::CreateControls()
     layout->addWidget(pnlClient, 1);
     layout->addWidget(pnlBottom);
     setCentralWidget(client);
+    // The window never gets so small that a control of the panels is cut off; the chart keeps
+    // a strip of its own.
+    pnlTool->setMinimumWidth(605);
+    pnlClient->setMinimumHeight(80);
 
     CreateToolPanel();
     CreateBottomPanel();
@@ -306,19 +311,20 @@ void TfrmMain::CreateMenu()
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
     Podaci1 = MainMenu->addMenu(QStringLiteral("Serija"));
     Podaci1->setObjectName(QStringLiteral("Podaci1"));
-    Novi1 = MakeAction(Podaci1, "Novi1", QStringLiteral("Nova"));
-    Otvori1 = MakeAction(Podaci1, "Otvori1", QStringLiteral("Otvori"));
-    Prikazi1 = MakeAction(Podaci1, "Prikazi1", QStringLiteral("Izmena"));
-    Snimi1 = MakeAction(Podaci1, "Snimi1", QStringLiteral("Snimi"));
+    Novi1 = MakeAction(Podaci1, "Novi1", QStringLiteral("Nova"), Qt::CTRL | Qt::Key_N);
+    Otvori1 = MakeAction(Podaci1, "Otvori1", QStringLiteral("Otvori"), Qt::CTRL | Qt::Key_O);
+    Prikazi1 = MakeAction(Podaci1, "Prikazi1", QStringLiteral("Izmena"), Qt::CTRL | Qt::Key_E);
+    Snimi1 = MakeAction(Podaci1, "Snimi1", QStringLiteral("Snimi"), Qt::CTRL | Qt::Key_S);
     Testiranja1 = MainMenu->addMenu(QStringLiteral("Testiranja"));
     Testiranja1->setObjectName(QStringLiteral("Testiranja1"));
-    Testiraj = MakeAction(Testiranja1, "Testiraj", QStringLiteral("Testiraj"));
+    Testiraj = MakeAction(Testiranja1, "Testiraj", QStringLiteral("Testiraj"), Qt::CTRL | Qt::Key_T);
     Testiraj->setEnabled(false);
     Pokretnasredina1 = MakeAction(Testiranja1, "Pokretnasredina1",
-                                  QStringLiteral("Pokretna sredina"));
+                                  QStringLiteral("Pokretna sredina"), Qt::CTRL | Qt::Key_M);
     Pokretnasredina1->setEnabled(false);
     Izlaz1 = MainMenu->addAction(QStringLiteral("Izlaz"));
     Izlaz1->setObjectName(QStringLiteral("Izlaz1"));
+    Izlaz1->setShortcut(Qt::CTRL | Qt::Key_Q);
 }
 
 void TfrmMain::SetTabOrder()
@@ -366,13 +372,17 @@ void TfrmMain::RunCommand(void (TfrmMain::*handler)())
 
 void TfrmMain::RunCommand(const std::function<void()> &command)
 {
-    {
-        const QScopedValueRollback running(m_commandRunning, true);
-        slc::RunCommand(command);
-    }
-    RefreshChart();
-    for (QLabel *label : ResultLabels())
-        label->adjustSize();
+    const QScopedValueRollback running(m_commandRunning, true);
+    slc::RunCommand(command, [this] {
+        RefreshChart();
+        // Laid out and painted now: an error box of the command would otherwise stand over
+        // labels still sized for their old texts until it is closed.
+        for (QLabel *label : ResultLabels()) {
+            label->adjustSize();
+            if (label->isVisible())
+                label->repaint();
+        }
+    });
 }
 
 std::array<QLabel *, slc::ResultLineCount> TfrmMain::ResultLabels() const

@@ -14,6 +14,8 @@ FakeInteraction::~FakeInteraction()
 
 void FakeInteraction::ShowError(const QString &text)
 {
+    if (onError)
+        onError(text);
     events.push_back({Kind::Error, text});
 }
 

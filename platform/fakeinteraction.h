@@ -42,6 +42,9 @@ public:
     // Each answer may fill in the dialog before returning its result.
     std::deque<std::function<int(QDialog *)>> dialogAnswers;
 
+    // Called as each error box opens, to look at the window the user sees behind it.
+    std::function<void(const QString &)> onError;
+
     std::vector<Event> events;
     // The texts of the error boxes shown, in order.
     std::vector<QString> Errors() const;

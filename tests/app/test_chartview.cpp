@@ -1,5 +1,6 @@
 // The chart as a user meets it: one series after another of any range, zoom and pan with the
 // mouse, values by pointing, and the data and the picture taken out.
+#include "chartinvariants.h"
 #include "chartscale.h"
 #include "mainwindowfixture.h"
 #include "numeric/conversions.h"
@@ -28,26 +29,8 @@ namespace {
 
 using slctest::SeparatorScope;
 
-// The most ticks an axis may lay out at any moment, also between the calls that change it.
-constexpr long long MostTicks = 12;
-
-// Records the most ticks an axis implied at each change of its range or step.
-class TickWatch {
-public:
-    explicit TickWatch(QValueAxis *axis) : m_axis(axis)
-    {
-        QObject::connect(axis, &QValueAxis::rangeChanged, axis, [this] { Record(); });
-        QObject::connect(axis, &QValueAxis::tickIntervalChanged, axis, [this] { Record(); });
-    }
-    long long most = 0;
-
-private:
-    void Record()
-    {
-        most = std::max(most, slc::ImpliedTicks(m_axis->min(), m_axis->max(), m_axis->tickInterval()));
-    }
-    QValueAxis *m_axis;
-};
+using slctest::MostTicks;
+using slctest::TickWatch;
 
 class ChartWindowTest : public MainWindowTest {
 protected:
@@ -107,48 +90,12 @@ protected:
         QApplication::sendEvent(viewport, &event);
     }
 
-    // Every check that holds after any command: few ticks at every moment, labels that differ,
-    // ranges that hold the points, and lines that draw the stores.
+    // Every check that holds after any command, and the most ticks laid out on the way.
     void ExpectChartHolds(const std::string &step)
     {
-        for (QValueAxis *axis : {AxisX(), AxisY()}) {
-            EXPECT_LE(slc::ImpliedTicks(axis->min(), axis->max(), axis->tickInterval()), MostTicks) << step;
-            std::vector<std::string> labels;
-            const double first = -std::floor(-axis->min() / axis->tickInterval()) * axis->tickInterval();
-            for (double v = first; v <= axis->max(); v += axis->tickInterval())
-                labels.push_back(QString::asprintf(axis->labelFormat().toLatin1().constData(), v).toStdString());
-            EXPECT_EQ(std::adjacent_find(labels.begin(), labels.end()), labels.end()) << step;
-        }
+        EXPECT_EQ(slctest::ChartProblem(window), "") << step;
         EXPECT_LE(watchX.most, MostTicks) << step;
         EXPECT_LE(watchY.most, MostTicks) << step;
-        for (auto [store, line] : {std::pair{&window.Series1, window.ChartSeries1},
-                                   std::pair{&window.Series2, window.ChartSeries2}}) {
-            const QList<QPointF> shown = line->points();
-            if (store->Count() <= slc::SeriesChartView::ExactPointLimit) {
-                ASSERT_EQ(shown.size(), qsizetype(store->Count())) << step;
-                for (std::size_t i = 0; i < store->Count(); ++i)
-                    ASSERT_EQ(shown[qsizetype(i)], QPointF(store->XValue(i), store->YValues()[i])) << step;
-            } else {
-                // The reduced line: its first and last points and the extremes, and few points.
-                ASSERT_FALSE(shown.isEmpty()) << step;
-                EXPECT_EQ(shown.front(), QPointF(store->XValues().front(), store->YValues().front())) << step;
-                EXPECT_EQ(shown.back(), QPointF(store->XValues().back(), store->YValues().back())) << step;
-                double low = shown.front().y(), high = low;
-                for (const QPointF &p : shown) {
-                    low = std::min(low, p.y());
-                    high = std::max(high, p.y());
-                }
-                EXPECT_EQ(low, store->ValueMinimum()) << step;
-                EXPECT_EQ(high, store->ValueMaximum()) << step;
-                EXPECT_LE(shown.size(), 4 * (Plot()->plotArea().width() + 2)) << step;
-            }
-            if (store->Count() > 0 && !window.Chart->IsZoomed()) {
-                EXPECT_LE(AxisY()->min(), store->ValueMinimum()) << step;
-                EXPECT_GE(AxisY()->max(), store->ValueMaximum()) << step;
-                EXPECT_LE(AxisX()->min(), store->XValues().front()) << step;
-                EXPECT_GE(AxisX()->max(), store->XValues().back()) << step;
-            }
-        }
     }
 
     QTemporaryDir folder;

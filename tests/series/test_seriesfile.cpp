@@ -176,6 +176,49 @@ TEST(SeriesFile, BadLinesAreRefusedWithTheirText)
     }
 }
 
+// The bytes of `text` (ASCII or Latin-1 only) in UTF-16 or UTF-32, little or big end first.
+std::string Wide(const std::string &text, int width, bool bigEndian)
+{
+    std::string bytes;
+    for (unsigned char c : text) {
+        std::string unit(std::size_t(width), '\0');
+        unit[bigEndian ? std::size_t(width - 1) : 0] = char(c);
+        bytes += unit;
+    }
+    return bytes;
+}
+
+TEST(SeriesFile, UnicodeFilesWithAByteOrderMarkReadAsTheirPlainTwins)
+{
+    Folder folder;
+    const std::string plain = "header\r\n1\r\n[komentar\r\n\r\n -2.5 \n3e2\r0.1";
+    const std::vector<double> expected = slc::LoadSeriesFile(folder.Write("plain.txt", plain));
+    ASSERT_EQ(Bits(expected), Bits(std::vector<double>{1, -2.5, 300, 0x1.999999999ap-4}));
+    const struct {
+        const char *name;
+        std::string bytes;
+    } files[] = {
+        {"utf8.txt", "\xEF\xBB\xBF" + plain},
+        {"utf16le.txt", "\xFF\xFE" + Wide(plain, 2, false)},
+        {"utf16be.txt", "\xFE\xFF" + Wide(plain, 2, true)},
+        {"utf32le.txt", std::string("\xFF\xFE\0\0", 4) + Wide(plain, 4, false)},
+        {"utf32be.txt", std::string("\0\0\xFE\xFF", 4) + Wide(plain, 4, true)},
+    };
+    for (const auto &f : files)
+        EXPECT_EQ(Bits(slc::LoadSeriesFile(folder.Write(f.name, f.bytes))), Bits(expected)) << f.name;
+
+    // Their bad lines are quoted as the characters they hold, and a NUL still ends the text.
+    EXPECT_EQ(ErrorOf([&] { slc::LoadSeriesFile(folder.Write("bad.txt", "\xFF\xFE" + Wide("\r\n1\r\n", 2, false) + "\x7E\x01" + Wide("\r\n", 2, false))); }),
+              "'\xC5\xBE' is not a valid floating point value");
+    EXPECT_EQ(ErrorOf([&] { slc::LoadSeriesFile(folder.Write("bad8.txt", "\xEF\xBB\xBF\r\n1\r\n\xC5\xBE\r\n")); }),
+              "'\xC5\xBE' is not a valid floating point value");
+    EXPECT_EQ(Bits(slc::LoadSeriesFile(folder.Write("nul.txt", "\xFE\xFF" + Wide(std::string("\r\n1\r\n\0\r\nx", 8), 2, true)))),
+              Bits(std::vector<double>{1}));
+    // Without a mark, the bytes are read one by one as before: the NUL after the first byte of
+    // a UTF-16 text without its mark ends the text.
+    EXPECT_TRUE(slc::LoadSeriesFile(folder.Write("nomark.txt", Wide(plain, 2, false))).empty());
+}
+
 TEST(SeriesFile, AtMost65535Values)
 {
     std::string text = "\r\n";
