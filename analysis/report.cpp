@@ -336,49 +336,80 @@ RunsFigures RunsPart(const Input &in)
     return f;
 }
 
-// The window's cyclic correlation at lag m, in double: the means over the n - m overlapping
-// values, the sums over all n with the lagged index taken round the ring.
-Figure CyclicInDouble(std::span<const double> y, std::size_t m)
-{
-    const std::size_t n = y.size();
-    const std::size_t overlap = n - m;
-    const double mean1 = static_cast<double>(Sum(y.first(overlap)) / overlap);
-    const double mean2 = static_cast<double>(Sum(y.subspan(m, overlap)) / overlap);
-    long double s12 = 0.0L, s11 = 0.0L, s22 = 0.0L;
-    for (std::size_t i = 0; i < n; ++i) {
-        const long double a = y[i] - mean1;
-        const long double b = y[(i + m) % n] - mean2;
-        s12 += a * b;
-        s11 += a * a;
-        s22 += b * b;
+// The deviations from the mean, from which one pass per lag gives both the ordinary
+// autocorrelation and the window's cyclic correlation.
+class Correlogram {
+public:
+    explicit Correlogram(std::span<const double> y) : m_n(y.size()), m_prefix(y.size() + 1, 0.0L)
+    {
+        for (std::size_t i = 0; i < m_n; ++i)
+            m_prefix[i + 1] = m_prefix[i] + y[i];
+        m_mean = m_n == 0 ? 0.0L : m_prefix[m_n] / m_n;
+        m_deviations.reserve(m_n);
+        // Held as doubles, half the memory to stream once per lag; the products and sums
+        // stay in long double.
+        for (double v : y) {
+            m_deviations.push_back(static_cast<double>(v - m_mean));
+            m_total += m_deviations.back();
+            m_squares += static_cast<long double>(m_deviations.back()) * m_deviations.back();
+        }
     }
-    if (s11 == 0.0L || s22 == 0.0L)
-        return Figure::None(NoValue(constant));
-    return Figure::Of(static_cast<double>(s12 / std::sqrt(s11 * s22)));
-}
 
-// r_1 .. r_M: the lagged products of the deviations from the mean over their sum of squares.
-std::vector<double> Autocorrelations(std::span<const double> y, std::size_t lags)
-{
-    const std::size_t n = y.size();
-    const double mean = static_cast<double>(Sum(y) / n);
-    std::vector<double> deviations(n);
-    long double c0 = 0.0L;
-    for (std::size_t i = 0; i < n; ++i) {
-        deviations[i] = y[i] - mean;
-        c0 += static_cast<long double>(deviations[i]) * deviations[i];
+    // r_k: the products of the deviations k apart over their sum of squares; and C_k with the
+    // window's means over the n - k overlapping values (a of the first, b of the last) and its
+    // sums over the whole ring. With d the deviations from the overall mean, D their sum and
+    // u = mean - a, v = mean - b:
+    //   S11 = sum d^2 + 2uD + n u^2,  S22 = sum d^2 + 2vD + n v^2,
+    //   S12 = sum d(i) d(i + k mod n) + (u + v) D + n u v,
+    // the window's sums, all from one pass over the products of the deviations.
+    std::pair<Figure, Figure> OrdinaryAndCyclic(std::size_t k) const
+    {
+        const double *d = m_deviations.data();
+        const std::size_t overlap = m_n - k;
+        const long double straight = Dot(d, d + k, overlap);
+        // The pairs that wrap round the ring: d(i) with d(i - (n - k)) for the last k values.
+        const long double ring = straight + Dot(d + overlap, d, k);
+        const long double u = m_mean - static_cast<double>(m_prefix[overlap] / overlap);
+        const long double v = m_mean - static_cast<double>((m_prefix[m_n] - m_prefix[k]) / overlap);
+        const long double s11 = m_squares + 2 * u * m_total + m_n * u * u;
+        const long double s22 = m_squares + 2 * v * m_total + m_n * v * v;
+        const long double s12 = ring + (u + v) * m_total + m_n * u * v;
+        if (m_squares == 0.0L || s11 <= 0.0L || s22 <= 0.0L) {
+            const Figure none = Figure::None(NoValue(constant));
+            return {none, none};
+        }
+        return {Figure::Of(static_cast<double>(straight / m_squares)),
+                Figure::Of(static_cast<double>(s12 / std::sqrt(s11 * s22)))};
     }
-    std::vector<double> r;
-    for (std::size_t k = 1; k <= lags; ++k) {
-        long double ck = 0.0L;
-        for (std::size_t i = 0; i + k < n; ++i)
-            ck += static_cast<long double>(deviations[i]) * deviations[i + k];
-        r.push_back(static_cast<double>(ck / c0));
-    }
-    return r;
-}
 
-void AddLagFigures(const Input &in, const std::string &lagText, AutocorrelationFigures &f)
+private:
+    // The sum of a(i) b(i), i < count, in four running sums, so that the additions do not wait
+    // on each other; named variables, which the x87 keeps in its registers (an array it would not).
+    static long double Dot(const double *a, const double *b, std::size_t count)
+    {
+        long double s0 = 0.0L, s1 = 0.0L, s2 = 0.0L, s3 = 0.0L;
+        std::size_t i = 0;
+        for (; i + 4 <= count; i += 4) {
+            s0 += static_cast<long double>(a[i]) * b[i];
+            s1 += static_cast<long double>(a[i + 1]) * b[i + 1];
+            s2 += static_cast<long double>(a[i + 2]) * b[i + 2];
+            s3 += static_cast<long double>(a[i + 3]) * b[i + 3];
+        }
+        for (; i < count; ++i)
+            s0 += static_cast<long double>(a[i]) * b[i];
+        return (s0 + s1) + (s2 + s3);
+    }
+
+    std::size_t m_n;
+    std::vector<long double> m_prefix;   // sums of the first i values
+    long double m_mean = 0.0L;
+    std::vector<double> m_deviations;
+    long double m_total = 0.0L;
+    long double m_squares = 0.0L;
+};
+
+void AddLagFigures(const Input &in, const Correlogram &correlogram, const std::string &lagText,
+                   AutocorrelationFigures &f)
 {
     std::string why;
     std::uint16_t m = 0;
@@ -394,7 +425,7 @@ void AddLagFigures(const Input &in, const std::string &lagText, AutocorrelationF
         why = "m = " + Whole(m) + " nije manje od n = " + Whole(in.n);
     else if (why.empty() && in.isConstant)
         why = constant;
-    f.cyclicAtLag = why.empty() ? CyclicInDouble(in.values, m) : Figure::None(NoValue(why));
+    f.cyclicAtLag = why.empty() ? correlogram.OrdinaryAndCyclic(m).second : Figure::None(NoValue(why));
     f.windowCyclic = in.fitsWindow
         ? WindowFigure([&] { return CyclicCorrelation(in.series, in.windowN, m); }, why)
         : Figure::None(NoValue(tooLongForWindow));
@@ -405,7 +436,8 @@ void AddLagFigures(const Input &in, const std::string &lagText, AutocorrelationF
 AutocorrelationFigures AutocorrelationPart(const Input &in, const ReportSettings &settings)
 {
     AutocorrelationFigures f;
-    AddLagFigures(in, settings.run.lag, f);
+    const Correlogram correlogram(in.values);
+    AddLagFigures(in, correlogram, settings.run.lag, f);
     f.band = in.n == 0 ? Figure::None(NoValue("serija je prazna"))
                        : Figure::Of(1.96 / std::sqrt(static_cast<double>(in.n)));
     f.lags = settings.lags > 0 && in.n >= 2
@@ -421,14 +453,11 @@ AutocorrelationFigures AutocorrelationPart(const Input &in, const ReportSettings
         f.ljungBox = f.ljungBoxP = Figure::None(reason);
         return f;
     }
-    f.r.values = Autocorrelations(in.values, f.lags);
-    for (std::size_t m = 1; m <= f.lags; ++m) {
-        const Figure c = CyclicInDouble(in.values, m);
-        if (!c.HasValue()) {
-            f.cyclic = {{}, c.reason};
-            break;
-        }
-        f.cyclic.values.push_back(c.value);
+    // A series that is not constant has a value at every lag.
+    for (std::size_t k = 1; k <= f.lags; ++k) {
+        const auto [r, cyclic] = correlogram.OrdinaryAndCyclic(k);
+        f.r.values.push_back(r.value);
+        f.cyclic.values.push_back(cyclic.value);
     }
     const double n = static_cast<double>(in.n);
     long double sum = 0.0L;

@@ -202,8 +202,9 @@ QString WithSeparator(QString text)
     return text.replace(QLatin1Char('.'), QLatin1Char(DecimalSeparator()));
 }
 
-// The value column of a row for a person.
-QString TextValue(const ReportRow &row)
+} // namespace
+
+QString ReportValueText(const ReportRow &row)
 {
     switch (row.kind) {
     case ReportRow::Kind::Number:
@@ -217,6 +218,8 @@ QString TextValue(const ReportRow &row)
     }
     return row.text;
 }
+
+namespace {
 
 QString WithoutTrailingBlanks(QString line)
 {
@@ -344,7 +347,7 @@ QString ReportText(const RandomnessReport &report)
         out += QLatin1Char('\n') + section.title + QLatin1Char('\n');
         for (const ReportRow &row : section.rows)
             if (row.index == 0)
-                out += QStringLiteral("  ") + row.label.leftJustified(width + 2) + TextValue(row)
+                out += QStringLiteral("  ") + row.label.leftJustified(width + 2) + ReportValueText(row)
                     + QLatin1Char('\n');
         AppendListTable(section, out);
     }

@@ -50,6 +50,9 @@ QString ReportText(const RandomnessReport &report);
 QString ReportCsv(const RandomnessReport &report);
 QByteArray ReportJson(const RandomnessReport &report);
 
+// The value column of a row as ReportText writes it: the number, "da"/"ne", the text ("-" for an
+// empty one) or the reason.
+QString ReportValueText(const ReportRow &row);
 // The rows of `sections` as ReportCsv writes them, without its header line, each line begun
 // with `lead` (empty, or fields and their commas that the caller puts in front).
 QString SectionsCsv(const QList<ReportSection> &sections, const QString &lead = QString());

@@ -153,6 +153,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     CreateMenu();
     SetTabOrder();
     BindCommands();
+    ConnectDetails();
     setAcceptDrops(true);
     move(124, 95);
     resize(605, 417 + MainMenu->sizeHint().height());
@@ -322,6 +323,9 @@ void TfrmMain::CreateMenu()
     Pokretnasredina1 = MakeAction(Testiranja1, "Pokretnasredina1",
                                   QStringLiteral("Pokretna sredina"), Qt::CTRL | Qt::Key_M);
     Pokretnasredina1->setEnabled(false);
+    Detaljitestiranja1 = MakeAction(Testiranja1, "Detaljitestiranja1",
+                                    QStringLiteral("Detalji testiranja..."), Qt::CTRL | Qt::Key_D);
+    Detaljitestiranja1->setEnabled(false);
     Izlaz1 = MainMenu->addAction(QStringLiteral("Izlaz"));
     Izlaz1->setObjectName(QStringLiteral("Izlaz1"));
     Izlaz1->setShortcut(Qt::CTRL | Qt::Key_Q);
@@ -355,6 +359,7 @@ void TfrmMain::BindCommands()
         {&TfrmMain::btnTestiraj, &TfrmMain::Testiraj, &TfrmMain::btnTestirajClick},
         {&TfrmMain::btnSredine, &TfrmMain::Pokretnasredina1, &TfrmMain::btnSredineClick},
         {nullptr, &TfrmMain::Izlaz1, &TfrmMain::Izlaz1Click},
+        {nullptr, &TfrmMain::Detaljitestiranja1, &TfrmMain::Detaljitestiranja1Click},
     };
     for (const Command &command : commands) {
         const auto run = [this, handler = command.handler] { RunCommand(handler); };
@@ -382,6 +387,7 @@ void TfrmMain::RunCommand(const std::function<void()> &command)
             if (label->isVisible())
                 label->repaint();
         }
+        RefreshDetails();
     });
 }
 
@@ -404,6 +410,7 @@ void TfrmMain::EnableAnalysis()
     Pokretnasredina1->setEnabled(true);
     btnTestiraj->setEnabled(true);
     btnSredine->setEnabled(true);
+    Detaljitestiranja1->setEnabled(true);
 }
 
 void TfrmMain::Izlaz1Click()

@@ -24,6 +24,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QLineSeries;
 class TfrmData;
+class TfrmDetalji;
 
 namespace slc {
 class SeriesChartView;
@@ -98,10 +99,13 @@ public:
     QMenu *Testiranja1 = nullptr;
     QAction *Testiraj = nullptr;
     QAction *Pokretnasredina1 = nullptr;
+    QAction *Detaljitestiranja1 = nullptr;
     QAction *Izlaz1 = nullptr;
 
     // The series editor dialog, created hidden right after the window; it lives as long.
     TfrmData *frmData = nullptr;
+    // The details window, made when first opened; it lives as long as this window.
+    TfrmDetalji *frmDetalji = nullptr;
 
     // The series store: the values, the moving average, and the count every reader takes as n.
     slc::LineSeries Series1;
@@ -142,6 +146,12 @@ public:
     void btnShowClick();
     void btnSaveClick();
     void Izlaz1Click();
+    void Detaljitestiranja1Click();
+
+    // What a test run reads from the controls: the check boxes, both alpha fields and m.
+    slc::TestRunSettings TestSettings() const;
+    // Shows the current series and settings in the details window, when it is open.
+    void RefreshDetails();
 
     // Pushes each store that changed since the last call into its chart series and rescales
     // the axes; every command ends with it, so the chart repaints once per command.
@@ -162,6 +172,7 @@ private:
     void CreateMenu();
     void SetTabOrder();
     void BindCommands();
+    void ConnectDetails();
     void RunCommand(void (TfrmMain::*handler)());
     void RunCommand(const std::function<void()> &command);
 

@@ -82,9 +82,11 @@ protected:
     bool AnalysisEnabled() const
     {
         const bool all = window.btnTestiraj->isEnabled() && window.btnSredine->isEnabled()
-                      && window.Testiraj->isEnabled() && window.Pokretnasredina1->isEnabled();
+                      && window.Testiraj->isEnabled() && window.Pokretnasredina1->isEnabled()
+                      && window.Detaljitestiranja1->isEnabled();
         const bool any = window.btnTestiraj->isEnabled() || window.btnSredine->isEnabled()
-                      || window.Testiraj->isEnabled() || window.Pokretnasredina1->isEnabled();
+                      || window.Testiraj->isEnabled() || window.Pokretnasredina1->isEnabled()
+                      || window.Detaljitestiranja1->isEnabled();
         EXPECT_EQ(all, any);
         return all;
     }

@@ -42,6 +42,7 @@ TEST_F(MainWindowTest, OpensWithEmptyResultsTheFirstModelAndAnalysisDisabled)
     EXPECT_FALSE(window.btnSredine->isEnabled());
     EXPECT_FALSE(window.Testiraj->isEnabled());
     EXPECT_FALSE(window.Pokretnasredina1->isEnabled());
+    EXPECT_FALSE(window.Detaljitestiranja1->isEnabled());
     for (QWidget *command : {(QWidget *)window.btnNew, (QWidget *)window.btnLoad,
                              (QWidget *)window.btnShow, (QWidget *)window.btnSave,
                              (QWidget *)window.btnGenerator})
@@ -201,6 +202,7 @@ TEST_F(MainWindowTest, MenuHasItsItemsWithTheirKeysAndNoUnderlines)
         {window.Testiranja1->menuAction(), "Testiranja1", "Testiranja", ""},
         {window.Testiraj, "Testiraj", "Testiraj", "Ctrl+T"},
         {window.Pokretnasredina1, "Pokretnasredina1", "Pokretna sredina", "Ctrl+M"},
+        {window.Detaljitestiranja1, "Detaljitestiranja1", "Detalji testiranja...", "Ctrl+D"},
         {window.Izlaz1, "Izlaz1", "Izlaz", "Ctrl+Q"},
     };
     for (const Item &i : items) {
@@ -217,7 +219,7 @@ TEST_F(MainWindowTest, MenuHasItsItemsWithTheirKeysAndNoUnderlines)
     EXPECT_EQ(window.Podaci1->actions(),
               (QList<QAction *>{window.Novi1, window.Otvori1, window.Prikazi1, window.Snimi1}));
     EXPECT_EQ(window.Testiranja1->actions(),
-              (QList<QAction *>{window.Testiraj, window.Pokretnasredina1}));
+              (QList<QAction *>{window.Testiraj, window.Pokretnasredina1, window.Detaljitestiranja1}));
     EXPECT_EQ(window.Izlaz1->menu(), nullptr);
 }
 

@@ -317,28 +317,6 @@ TEST(SeriesFile, SaveIntoAReadOnlyFolderLeavesTheFileAsItWas)
     EXPECT_EQ(QDir(locked).entryList(QDir::Files), QStringList{"series.txt"});
 }
 
-// Lets the process write no file larger than `bytes` while it lives: a full disk, for one test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
-
 TEST(SeriesFile, FailedWriteLeavesTheFileAsItWas)
 {
     Folder folder;
@@ -346,8 +324,24 @@ TEST(SeriesFile, FailedWriteLeavesTheFileAsItWas)
     std::vector<double> values(20000, 0x1.999999999ap-4);
     std::string message;
     {
-        FileSizeLimit limit(1000);
+        slctest::FileSizeLimit limit(1000);
         message = ErrorOf([&] { slc::SaveSeriesFile(path, FileLines(values)); });
+    }
+    EXPECT_EQ(message, "Stream write error");
+    EXPECT_EQ(Folder::Read(path), "\r\n1\r\n");
+    EXPECT_EQ(QDir(folder.Path("")).entryList(QDir::Files), QStringList{"series.txt"});
+}
+
+// A short file sits in the device's buffer until the commit; a disk that fills up then must not
+// leave the start of it in place of the old file.
+TEST(SeriesFile, FailedWriteOfAShortFileLeavesTheFileAsItWas)
+{
+    Folder folder;
+    const QString path = folder.Write("series.txt", "\r\n1\r\n");
+    std::string message;
+    {
+        slctest::FileSizeLimit limit(4);
+        message = ErrorOf([&] { slc::SaveSeriesFile(path, FileLines({1.5, 2.5, 3.5})); });
     }
     EXPECT_EQ(message, "Stream write error");
     EXPECT_EQ(Folder::Read(path), "\r\n1\r\n");

@@ -26,7 +26,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -44,17 +43,6 @@ namespace {
 
 // Texts travel inside a step's line: "_" stands for a blank, "~" for the empty text and "|"
 // between the lines of a paste.
-std::string Encode(const std::string &text)
-{
-    if (text.empty())
-        return "~";
-    std::string encoded = text;
-    for (char &c : encoded)
-        if (c == ' ')
-            c = '_';
-    return encoded;
-}
-
 std::string Decode(const std::string &token)
 {
     if (token == "~")
@@ -157,7 +145,7 @@ struct Monkey::Window {
     {
         window.show();
         window.activateWindow();
-        QTest::qWaitForWindowActive(&window);
+        (void)QTest::qWaitForWindowActive(&window);
     }
 
     Snapshot Take() const
@@ -187,11 +175,19 @@ struct Monkey::Window {
     {
         if (via == "button" && button)
             QTest::mouseClick(button, Qt::LeftButton);
-        else if (via == "key" && item)
+        else if (via == "key" && item) {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window,
                             Qt::Key(item->shortcut()[0].key()), item->shortcut()[0].keyboardModifiers());
-        else if (item)
+        } else if (item)
             item->trigger();
+    }
+
+    static std::string FocusName()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        while (focus && focus->objectName().isEmpty())
+            focus = focus->parentWidget();
+        return focus ? focus->objectName().toStdString() : "nothing";
     }
 
     static void Retype(QWidget *control, const QString &text)
@@ -305,6 +301,8 @@ std::string Monkey::Window::Open(const std::vector<std::string> &args)
     }
     if (user.Errors().size() != errors)
         return "a good file showed an error box";
+    if (!user.openFileNames.empty())
+        return "the command did not ask for a file (the focus in " + FocusName() + ")";
     if (window.Series1.YValues() != expected || window.Series2.Count() != 0 || !window.btnTestiraj->isEnabled())
         return "an opened file is not the series";
     return "";
@@ -321,7 +319,7 @@ std::string Monkey::Window::Dialog(bool newSeries, const std::vector<std::string
         QTableView *view = editor->StringGrid;
         dialog->show();
         dialog->activateWindow();
-        QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, 1000);
+        (void)QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, 1000);
         const auto row = [&](const std::string &token) {
             return std::clamp(std::stoi(token), 1, std::max(1, grid.RowCount() - 1));
         };
@@ -450,7 +448,9 @@ std::string Monkey::Window::Test(const std::vector<std::string> &args)
     for (std::size_t i = 0; i < slc::ResultLineCount; ++i)
         if (after.labels[i].toStdString() != *expected.lines[i])
             return "label " + std::to_string(i) + " reads \"" + after.labels[i].toStdString()
-                   + "\", the run gives \"" + *expected.lines[i] + "\"";
+                   + "\", the run gives \"" + *expected.lines[i] + "\" (n = "
+                   + std::to_string(window.SeriesLength) + ", m \"" + window.medtK->Text().toStdString()
+                   + "\", the focus in " + FocusName() + ")";
     return "";
 }
 
@@ -510,12 +510,16 @@ std::string Monkey::Window::ChartStep(const std::string &verb, const std::vector
     const std::vector<double> before = window.Series1.YValues();
     if (verb == "zoom" || verb == "pan") {
         const Qt::MouseButton button = verb == "zoom" ? Qt::LeftButton : Qt::RightButton;
-        const QPoint from = at(args.at(1), args.at(2)), to = at(args.at(3), args.at(4));
+        const QPoint from = at(args.at(1), args.at(2));
+        QPoint to = at(args.at(3), args.at(4));
+        // A right click that does not move opens the menu (the chart's tests look at that); here
+        // it stays a drag, since the offscreen platform hands a closed menu the activation.
+        if (button == Qt::RightButton && (to - from).manhattanLength() <= 3)
+            to += QPoint(10, 0);
         mouse(QEvent::MouseButtonPress, from, button, button);
         mouse(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button);
         mouse(QEvent::MouseMove, to, Qt::NoButton, button);
         mouse(QEvent::MouseButtonRelease, to, button, Qt::NoButton);
-        chart.ContextMenu()->hide();
     } else if (verb == "wheel") {
         const QPoint p = at(args.at(1), args.at(2));
         QWheelEvent event(p, viewport->mapToGlobal(p), QPoint(), QPoint(0, 120 * std::stoi(args.at(3))),
@@ -660,11 +664,11 @@ std::string Monkey::Apply(const std::string &step)
         return "an empty step";
     const std::string &verb = args[0];
     w.watchX.most = w.watchY.most = 0;
-    // As a window manager does when a dialog or box closes: the window is active again, and so
-    // its keys reach it.
-    if (!w.window.isActiveWindow()) {
+    // As a window manager does when a dialog, a box or a menu closes: the window is active
+    // again, and so its keys reach it. (The offscreen platform leaves a closed menu active.)
+    if (QApplication::activeWindow() != &w.window) {
         w.window.activateWindow();
-        QTest::qWaitForWindowActive(&w.window, 1000);
+        (void)QTest::qWaitForWindowActive(&w.window, 1000);
     }
     std::string problem;
     try {
