@@ -259,16 +259,6 @@ void AppendListTable(const ReportSection &section, QString &out)
     }
 }
 
-QString CsvField(const QString &field)
-{
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"'))
-        && !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
-        return field;
-    QString quoted = field;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 // The shortest text that reads back to the same double, whatever the locale.
 QString FullPrecision(double value)
 {
@@ -366,8 +356,13 @@ QString ReportText(const RandomnessReport &report)
 
 QString ReportCsv(const RandomnessReport &report)
 {
-    QString out = QStringLiteral("test,name,value,reason\n");
-    for (const ReportSection &section : ReportSections(report)) {
+    return QStringLiteral("test,name,value,reason\n") + SectionsCsv(ReportSections(report));
+}
+
+QString SectionsCsv(const QList<ReportSection> &sections, const QString &lead)
+{
+    QString out;
+    for (const ReportSection &section : sections) {
         for (const ReportRow &row : section.rows) {
             QString value, reason;
             switch (row.kind) {
@@ -384,7 +379,7 @@ QString ReportCsv(const RandomnessReport &report)
                 reason = row.text;
                 break;
             }
-            out += section.key + QLatin1Char(',') + RowName(row) + QLatin1Char(',')
+            out += lead + section.key + QLatin1Char(',') + RowName(row) + QLatin1Char(',')
                 + CsvField(value) + QLatin1Char(',') + CsvField(reason) + QLatin1Char('\n');
         }
     }
@@ -393,10 +388,25 @@ QString ReportCsv(const RandomnessReport &report)
 
 QByteArray ReportJson(const RandomnessReport &report)
 {
+    return QJsonDocument(SectionsJson(ReportSections(report))).toJson(QJsonDocument::Indented);
+}
+
+QJsonObject SectionsJson(const QList<ReportSection> &sections)
+{
     QJsonObject object;
-    for (const ReportSection &section : ReportSections(report))
+    for (const ReportSection &section : sections)
         object.insert(section.key, JsonSection(section));
-    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+    return object;
+}
+
+QString CsvField(const QString &field)
+{
+    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"'))
+        && !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
+        return field;
+    QString quoted = field;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 } // namespace slc

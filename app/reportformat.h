@@ -21,6 +21,7 @@
 #include "analysis/report.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -52,6 +53,13 @@ QByteArray ReportJson(const RandomnessReport &report);
 // The value column of a row as ReportText writes it: the number, "da"/"ne", the text ("-" for an
 // empty one) or the reason.
 QString ReportValueText(const ReportRow &row);
+// The rows of `sections` as ReportCsv writes them, without its header line, each line begun
+// with `lead` (empty, or fields and their commas that the caller puts in front).
+QString SectionsCsv(const QList<ReportSection> &sections, const QString &lead = QString());
+// `sections` as ReportJson writes them: one object per section, under the section's key.
+QJsonObject SectionsJson(const QList<ReportSection> &sections);
+// A CSV field as written: quoted when it holds a comma, a quote or a line break (RFC 4180).
+QString CsvField(const QString &field);
 
 // A number as ReportText writes it: a whole number in full, anything else with 6 significant
 // digits; the decimal separator in force.

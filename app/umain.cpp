@@ -8,6 +8,7 @@
 #include "platform/maskedit.h"
 #include "platform/modelcombobox.h"
 #include "platform/spinedit.h"
+#include "simulation/simulator.h"
 #include "udata.h"
 #include "udetalji.h"
 
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -153,6 +155,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     SetTabOrder();
     BindCommands();
     ConnectDetails();
+    setAcceptDrops(true);
     move(124, 95);
     resize(605, 417 + MainMenu->sizeHint().height());
     speK->setFocus();
@@ -236,8 +239,8 @@ void TfrmMain::CreateToolPanel()
     speK = MakeSpinEdit(p, "speK", "k", {5, 95, 10, 50}, 2, {325, 39, 41, 22});
 
     cmbPodaci = Place(new slc::ModelComboBox(p), "cmbPodaci", 416, 36, 105, 21);
-    cmbPodaci->addItems({QStringLiteral("Slucajna"), QStringLiteral("Trend + sum"),
-                         QStringLiteral("Sinus + sum"), QStringLiteral("Sinus + trend + sum")});
+    for (std::string_view caption : slc::kModelCaptions)
+        cmbPodaci->addItem(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
     cmbPodaci->SetItemHeight(13);
     Label10 = MakeLabel(p, "Label10", QStringLiteral("sum:"), 528, 40);
     speSum = MakeSpinEdit(p, "speSum", "sum", {0, 9, 1, 1}, 1, {556, 36, 33, 22});
@@ -381,7 +384,13 @@ void TfrmMain::BindCommands()
 
 void TfrmMain::RunCommand(void (TfrmMain::*handler)())
 {
-    slc::RunCommand([this, handler] { (this->*handler)(); }, [this] {
+    RunCommand([this, handler] { (this->*handler)(); });
+}
+
+void TfrmMain::RunCommand(const std::function<void()> &command)
+{
+    const QScopedValueRollback running(m_commandRunning, true);
+    slc::RunCommand(command, [this] {
         RefreshChart();
         // Laid out and painted now: an error box of the command would otherwise stand over
         // labels still sized for their old texts until it is closed.

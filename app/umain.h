@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -130,6 +131,11 @@ public:
     void ReplaceSeries(const std::vector<double> &values, bool keepMovingAverage);
     void SimulateSeries();
     void LoadSeriesFromGrid();
+    // The reader of "Otvori fajl" once the file is chosen: the file's values become the series.
+    void LoadSeriesFromFile(const QString &fileName);
+    // Opens a named file as "Otvori fajl" would, as a command of its own: a failure shows the
+    // error box, and the chart is refreshed once. The command line and a drop use it.
+    void OpenFile(const QString &fileName);
     slc::Real6 SeriesMean();
     slc::Real6 TurningPointStatistic();
     slc::Real6 RiseStatistic();
@@ -156,6 +162,12 @@ public:
     // the axes; every command ends with it, so the chart repaints once per command.
     void RefreshChart();
 
+protected:
+    // One local file dropped on the window is opened; anything else, and any drop while a
+    // command (with its modal dialog) is running, is refused.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
     void CreateControls();
     void CreateToolPanel();
@@ -167,4 +179,7 @@ private:
     void BindCommands();
     void ConnectDetails();
     void RunCommand(void (TfrmMain::*handler)());
+    void RunCommand(const std::function<void()> &command);
+
+    bool m_commandRunning = false;
 };
