@@ -6,7 +6,6 @@
 #include "reportformat.h"
 #include "series/seriesdisk.h"
 
-#include <QWindow>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -108,13 +107,8 @@ const std::array<std::pair<const char *, const char *>, 7> &ShortTitles()
 
 } // namespace
 
-TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(nullptr, Qt::Window), m_owner(owner)
+TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(owner, Qt::Window)
 {
-    // A window of its own, not a child of the main window: a child window shares the main
-    // window's focus chain, so coming back to the main window would leave the keyboard focus
-    // in here, and the main window's keys would reach nothing. It stays above its owner, and it
-    // alone never keeps the program running.
-    setAttribute(Qt::WA_QuitOnClose, false);
     setObjectName(QStringLiteral("frmDetalji"));
     setWindowTitle(QStringLiteral("Detalji testiranja"));
 
@@ -297,14 +291,6 @@ void TfrmDetalji::FillChart()
     lagAxis->setRange(left, right);
     m_bandUpper->append({QPointF(left, f.band.value), QPointF(right, f.band.value)});
     m_bandLower->append({QPointF(left, -f.band.value), QPointF(right, -f.band.value)});
-}
-
-void TfrmDetalji::showEvent(QShowEvent *event)
-{
-    // Stacked with its owner, as a window of the same program.
-    if (windowHandle() && m_owner && m_owner->windowHandle())
-        windowHandle()->setTransientParent(m_owner->windowHandle());
-    QWidget::showEvent(event);
 }
 
 void TfrmDetalji::btnKopirajClick()

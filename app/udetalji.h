@@ -22,7 +22,6 @@ class TfrmDetalji : public QWidget {
 public:
     // A window of its own above `owner`, not modal.
     explicit TfrmDetalji(QWidget *owner);
-    QWidget *Owner() const { return m_owner; }
 
     // Shows the report of `values` under `settings` (the correlogram's M is this window's own).
     // Computes nothing when the values and the settings are those shown already.
@@ -41,11 +40,7 @@ public:
     void btnKopirajClick();
     void btnSnimiIzvestajClick();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    QWidget *m_owner;
     void CreateChart();
     void Rebuild();
     void FillTables();

@@ -10,7 +10,6 @@
 #include "platform/spinedit.h"
 #include "simulation/simulator.h"
 #include "udata.h"
-#include "udetalji.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -166,18 +165,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     });
 }
 
-TfrmMain::~TfrmMain()
-{
-    delete frmDetalji;
-}
-
-void TfrmMain::closeEvent(QCloseEvent *event)
-{
-    // The details window has no parent to close with; it goes when the program does.
-    if (frmDetalji)
-        frmDetalji->close();
-    QMainWindow::closeEvent(event);
-}
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::CreateControls()
 {

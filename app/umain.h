@@ -40,11 +40,6 @@ public:
     explicit TfrmMain(QWidget *parent = nullptr);
     ~TfrmMain() override;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-public:
-
     QFrame *pnlTool = nullptr;
     QFrame *pnlBottom = nullptr;
     QFrame *pnlClient = nullptr;

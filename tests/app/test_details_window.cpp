@@ -100,9 +100,7 @@ TEST_F(DetailsWindowTest, MenuItemOpensOneWindowBesideTheMainWindow)
     EXPECT_EQ(details->windowTitle(), QStringLiteral("Detalji testiranja"));
     EXPECT_FALSE(details->isModal());
     EXPECT_TRUE(details->isWindow());
-    // A window of its own (so that it has its own keyboard focus), stacked with the main window.
-    EXPECT_EQ(details->parent(), nullptr);
-    EXPECT_EQ(details->windowHandle()->transientParent(), window.windowHandle());
+    EXPECT_EQ(details->parent(), &window);
     EXPECT_EQ(ShownText(), ExpectedText(upDown));
     EXPECT_EQ(Cell("rise", "Broj rasta U"), QStringLiteral("3"));
     EXPECT_EQ(Cell("turning_points", "Presuda prozora"), QStringLiteral("Sezonska: NE"));
@@ -112,10 +110,7 @@ TEST_F(DetailsWindowTest, MenuItemOpensOneWindowBesideTheMainWindow)
     details->close();
     EXPECT_EQ(OpenDetails(), details);
     EXPECT_TRUE(details->isVisible());
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
-                            [](QWidget *w) { return qobject_cast<TfrmDetalji *>(w) != nullptr; }),
-              1);
+    EXPECT_EQ(window.findChildren<TfrmDetalji *>().size(), 1);
     EXPECT_EQ(details->tabTestovi->count(), 7);
     EXPECT_EQ(details->tabTestovi->tabText(1), QStringLiteral("Test rasta"));
     EXPECT_EQ(details->tabTestovi->tabToolTip(1), QStringLiteral("Test rasta (znak razlike)"));
@@ -128,8 +123,8 @@ TEST_F(DetailsWindowTest, MenuItemOpensOneWindowBesideTheMainWindow)
     EXPECT_TRUE(user.Errors().empty());
 }
 
-// The monkey found it: back from the details window, the keyboard focus stayed in there, and
-// the main window's keys ran nothing.
+// Back from the details window, the keyboard focus is the main window's own again, so its keys
+// run their commands.
 TEST_F(DetailsWindowTest, TheMainWindowsKeysWorkAfterTheDetailsWindow)
 {
     ASSERT_TRUE(ready);
