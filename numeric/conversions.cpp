@@ -2,10 +2,14 @@
 
 #include "errors.h"
 
+#include <array>
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 
 namespace slc {
@@ -22,26 +26,181 @@ locale_t CLocale()
     return locale;
 }
 
-// The decimal digits of |value| rounded to `digits` significant digits (ties to even, exact),
-// and the decimal exponent of the first digit.
-struct Digits {
-    std::string text;
+// |value| rounded to 18 significant decimal digits (to nearest, ties to even): the digits as a
+// whole number from 10^17 to below 10^18, and the decimal exponent of the first digit.
+struct Digits18 {
+    std::uint64_t digits = 0;
     int exponent = 0;
 };
 
-Digits SignificantDigits(Extended magnitude, int digits)
+constexpr std::uint64_t kTen17 = 100000000000000000ull;
+constexpr std::uint64_t kTen18 = 1000000000000000000ull;
+
+// The C library's exact conversion, for every magnitude that the integer one below leaves out.
+Digits18 PrintedDigits(Extended magnitude)
 {
     char buffer[64];
     const locale_t previous = uselocale(CLocale());
-    std::snprintf(buffer, sizeof buffer, "%.*Le", digits - 1, magnitude);
+    std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
     uselocale(previous);
-    Digits d;
+    Digits18 d;
     const char *p = buffer;
     for (; *p && *p != 'e'; ++p)
         if (IsDigit(*p))
-            d.text += *p;
+            d.digits = d.digits * 10 + static_cast<std::uint64_t>(*p - '0');
     d.exponent = std::atoi(p + 1);
     return d;
+}
+
+using UInt128 = unsigned __int128;
+
+constexpr int BitLength(UInt128 x)
+{
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    return high ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(x));
+}
+
+constexpr auto kPowersOfTen = [] {
+    std::array<UInt128, 39> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// The same digits in integer arithmetic: |value| = m * 2^q is scaled by 10^(17 - e) as the
+// fraction num / den of two integers below 2^127, and the quotient rounded on its remainder.
+// False where that does not fit (magnitudes far from 1, denormals, infinities, NaN).
+bool IntegerDigits(Extended magnitude, Digits18 &d)
+{
+    std::uint64_t m = 0;
+    std::uint16_t signExponent = 0;
+    std::memcpy(&m, &magnitude, 8);
+    std::memcpy(&signExponent, reinterpret_cast<const char *>(&magnitude) + 8, 2);
+    const int biased = signExponent & 0x7fff;
+    if (biased == 0 || biased == 0x7fff || (m >> 63) == 0)
+        return false;
+    int q = biased - 16383 - 63;
+    const int zeros = std::countr_zero(m);
+    m >>= zeros;
+    q += zeros;
+    const int bits = 64 - std::countl_zero(m);
+    const int k = q + bits - 1;   // 2^k <= |value| < 2^(k + 1)
+    if (k < -200 || k > 200)
+        return false;
+    // floor(k * log10(2)), exact for |k| <= 1650: 10^e <= |value|, and e is one short at most.
+    int e = (k * 78913) >> 18;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int p = 17 - e;
+        if (p > 38 || p < -38)
+            return false;
+        UInt128 num = m;
+        UInt128 den = 1;
+        if (p >= 0) {
+            if (bits + BitLength(kPowersOfTen[p]) > 127)
+                return false;
+            num *= kPowersOfTen[p];
+        } else {
+            den = kPowersOfTen[-p];
+        }
+        if (q >= 0) {
+            if (BitLength(num) + q > 127)
+                return false;
+            num <<= q;
+        } else {
+            if (BitLength(den) - q > 126)
+                return false;
+            den <<= -q;
+        }
+        // den is a power of two unless |value| >= 10^18.
+        const bool powerOfTwo = (den & (den - 1)) == 0;
+        UInt128 quotient = powerOfTwo ? num >> (BitLength(den) - 1) : num / den;
+        const UInt128 remainder = powerOfTwo ? num & (den - 1) : num % den;
+        if (quotient >= kTen18) {
+            ++e;
+            continue;
+        }
+        if (quotient < kTen17)
+            return false;
+        const UInt128 twice = remainder << 1;
+        if (twice > den || (twice == den && (quotient & 1) != 0))
+            ++quotient;
+        d.digits = static_cast<std::uint64_t>(quotient);
+        d.exponent = e;
+        if (d.digits == kTen18) {
+            d.digits = kTen17;
+            ++d.exponent;
+        }
+        return true;
+    }
+    return false;
+}
+
+Digits18 SignificantDigits(Extended magnitude)
+{
+    Digits18 d;
+    if (!IntegerDigits(magnitude, d))
+        d = PrintedDigits(magnitude);
+    return d;
+}
+
+constexpr long double kExactPowersOfTen[] = {
+    1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L, 1e10L, 1e11L, 1e12L, 1e13L,
+    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+// 10^27 = 2^27 * 5^27 and 5^27 < 2^63: every power up to it is exact in extended precision.
+constexpr int kLargestExactPower = 27;
+
+// The value of digits * 10^scale (digits a whole number below 2^64, `negative` its sign) when one
+// correctly rounded multiplication or division of two exact extended numbers gives it: that is
+// the correctly rounded value, the one strtold gives. False when the power of ten is not exact.
+bool ScaledExactly(std::uint64_t digits, std::int64_t scale, bool negative, Extended &value)
+{
+    if (digits == 0) {
+        value = negative ? -0.0L : 0.0L;
+        return true;
+    }
+    for (; scale > kLargestExactPower && digits <= UINT64_MAX / 10; --scale)
+        digits *= 10;
+    for (; scale < -kLargestExactPower && digits % 10 == 0; ++scale)
+        digits /= 10;
+    if (scale > kLargestExactPower || scale < -kLargestExactPower)
+        return false;
+    Extended whole = static_cast<Extended>(digits);
+    if (negative)
+        whole = -whole;
+    value = scale >= 0 ? whole * kExactPowersOfTen[scale] : whole / kExactPowersOfTen[-scale];
+    return true;
+}
+
+// The digits of `whole` and `fraction` as one whole number, when there are at most 19 of them
+// after the leading zeros.
+bool GatherDigits(std::string_view whole, std::string_view fraction, std::uint64_t &digits)
+{
+    int significant = 0;
+    for (const std::string_view run : {whole, fraction}) {
+        for (const char c : run) {
+            if (digits == 0 && c == '0')
+                continue;
+            if (++significant > 19)
+                return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        }
+    }
+    return true;
+}
+
+// Appends the significant digits of `digits` (at most 19) and returns their count.
+int AppendDigits(std::uint64_t digits, char *out)
+{
+    char reversed[20];
+    int count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    } while (digits != 0);
+    for (int i = 0; i < count; ++i)
+        out[i] = reversed[count - 1 - i];
+    return count;
 }
 
 } // namespace
@@ -53,54 +212,63 @@ std::string ValueToText(Extended value)
 {
     if (value == 0)
         return "0";
-    // Eighteen digits first, then fifteen with a fifth digit rounding up: the two steps
-    // can differ from one rounding to fifteen, and saved files depend on the result.
-    Digits d = SignificantDigits(std::fabs(value), 18);
-    std::string digits = d.text.substr(0, 15);
-    if (d.text[15] >= '5') {
-        int i = 14;
-        while (i >= 0 && digits[i] == '9')
-            digits[i--] = '0';
-        if (i < 0) {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
-            ++d.exponent;
-        } else {
-            ++digits[i];
-        }
+    if (std::isnan(value))
+        throw EInvalidOp();
+    if (std::isinf(value))
+        throw EOverflow();
+    // Eighteen digits first, then fifteen with a sixteenth digit of 5 or more rounding up: the
+    // two steps can differ from one rounding to fifteen, and saved files depend on the result.
+    const Digits18 d = SignificantDigits(std::fabs(value));
+    std::uint64_t fifteen = d.digits / 1000 + (d.digits % 1000 >= 500 ? 1 : 0);
+    int e = d.exponent;
+    if (fifteen == kTen18 / 1000) {
+        fifteen /= 10;
+        ++e;
     }
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    while (fifteen % 10 == 0)
+        fifteen /= 10;
+    char digits[20];
+    const int count = AppendDigits(fifteen, digits);
 
-    std::string text = value < 0 ? "-" : "";
-    const int e = d.exponent;
+    char text[48];
+    char *out = text;
+    if (value < 0)
+        *out++ = '-';
+    const auto put = [&](const char *from, int n) {
+        std::memcpy(out, from, static_cast<std::size_t>(n));
+        out += n;
+    };
+    const auto zeros = [&](int n) {
+        std::memset(out, '0', static_cast<std::size_t>(n));
+        out += n;
+    };
     if (e >= -4 && e <= 14) {
         if (e < 0) {
-            text += '0';
-            text += g_separator;
-            text.append(static_cast<std::size_t>(-e - 1), '0');
-            text += digits;
+            *out++ = '0';
+            *out++ = g_separator;
+            zeros(-e - 1);
+            put(digits, count);
+        } else if (count <= e + 1) {
+            put(digits, count);
+            zeros(e + 1 - count);
         } else {
-            const std::size_t integerDigits = static_cast<std::size_t>(e) + 1;
-            if (digits.size() <= integerDigits) {
-                text += digits;
-                text.append(integerDigits - digits.size(), '0');
-            } else {
-                text += digits.substr(0, integerDigits);
-                text += g_separator;
-                text += digits.substr(integerDigits);
-            }
+            put(digits, e + 1);
+            *out++ = g_separator;
+            put(digits + e + 1, count - e - 1);
         }
     } else {
-        text += digits[0];
-        if (digits.size() > 1) {
-            text += g_separator;
-            text += digits.substr(1);
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = g_separator;
+            put(digits + 1, count - 1);
         }
-        text += 'E';
-        text += std::to_string(e);
+        *out++ = 'E';
+        if (e < 0)
+            *out++ = '-';
+        char exponent[8];
+        put(exponent, AppendDigits(static_cast<std::uint64_t>(e < 0 ? -e : e), exponent));
     }
-    return text;
+    return std::string(text, out);
 }
 
 Extended TextToValue(std::string_view text)
@@ -145,6 +313,12 @@ Extended TextToValue(std::string_view text)
     if (i != n)
         throw fail();
 
+    std::uint64_t digits = 0;
+    const std::int64_t scale = (negativeExponent ? -exponent : exponent) - static_cast<std::int64_t>(fraction.size());
+    Extended value = 0;
+    if (GatherDigits(whole, fraction, digits) && ScaledExactly(digits, scale, sign == "-", value))
+        return value;
+
     // Rebuilt in the C locale's form for strtold in one piece, and only once the text is known
     // to be a number: a cell or a file's line may hold megabytes of digits.
     std::string number;
@@ -159,7 +333,7 @@ Extended TextToValue(std::string_view text)
     number += negativeExponent ? "e-" : "e";
     number += std::to_string(exponent);
 
-    const Extended value = strtold_l(number.c_str(), nullptr, CLocale());
+    value = strtold_l(number.c_str(), nullptr, CLocale());
     if (std::isinf(value))
         throw fail();
     return value;
