@@ -22,9 +22,12 @@ std::size_t LineSeries::AppendPoint(double x, double y)
         // Walk back past every larger x; an equal x keeps its place before the new point.
         while (index > 0 && x < m_x[index - 1])
             --index;
+        m_x.insert(m_x.begin() + static_cast<std::ptrdiff_t>(index), x);
+        m_y.insert(m_y.begin() + static_cast<std::ptrdiff_t>(index), y);
+    } else {
+        m_x.push_back(x);
+        m_y.push_back(y);
     }
-    m_x.insert(m_x.begin() + static_cast<std::ptrdiff_t>(index), x);
-    m_y.insert(m_y.begin() + static_cast<std::ptrdiff_t>(index), y);
 
     m_total = static_cast<double>(static_cast<Extended>(m_total) + static_cast<Extended>(y));
     if (m_y.size() == 1) {

@@ -5,6 +5,11 @@
 #include "seriesvalues.h"
 
 #include <algorithm>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace slc {
 
@@ -53,6 +58,25 @@ double ReadValue(std::string_view line)
     }
 }
 
+// The index of the first CR or LF from p on, or the text's size. Sixteen bytes at a time where
+// the processor can: find_first_of would look each character up in the set with a call.
+std::size_t LineEnd(std::string_view text, std::size_t p)
+{
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; p + 16 <= text.size(); p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + p));
+        const int breaks = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)));
+        if (breaks != 0)
+            return p + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(breaks)));
+    }
+#endif
+    while (p < text.size() && text[p] != '\r' && text[p] != '\n')
+        ++p;
+    return p;
+}
+
 } // namespace
 
 std::vector<std::string_view> SplitLines(std::string_view text)
@@ -61,7 +85,7 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     std::vector<std::string_view> lines;
     std::size_t p = 0;
     while (p < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", p), text.size());
+        const std::size_t end = LineEnd(text, p);
         lines.push_back(text.substr(p, end - p));
         p = end;
         if (p < text.size() && text[p] == '\r')
