@@ -7,21 +7,22 @@
 
 namespace slcbench {
 
-// Times `exact` under the benchmark's loop, then `plain` as often, and reports both and their
-// ratio. Process CPU time, not wall time: the machine is shared, and waiting is not work.
+// Times `exact` and then `plain` in every iteration of the benchmark's loop, so that both meet
+// the same load of a shared machine, and reports both and their ratio. Process CPU time, not wall
+// time: waiting is not work.
 template <class Exact, class Plain>
 void Compare(benchmark::State &state, Exact exact, Plain plain)
 {
     std::clock_t exactTicks = 0;
+    std::clock_t plainTicks = 0;
     for (auto _ : state) {
         const std::clock_t start = std::clock();
         exact();
-        exactTicks += std::clock() - start;
-    }
-    const std::clock_t start = std::clock();
-    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        const std::clock_t middle = std::clock();
         plain();
-    const std::clock_t plainTicks = std::clock() - start;
+        exactTicks += middle - start;
+        plainTicks += std::clock() - middle;
+    }
     const double perIteration = 1e3 / CLOCKS_PER_SEC / static_cast<double>(state.iterations());
     state.counters["exact_ms"] = static_cast<double>(exactTicks) * perIteration;
     state.counters["double_ms"] = static_cast<double>(plainTicks) * perIteration;
