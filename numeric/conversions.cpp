@@ -2,6 +2,7 @@
 
 #include "errors.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <clocale>
@@ -68,6 +69,13 @@ constexpr auto kPowersOfTen = [] {
     return powers;
 }();
 
+constexpr auto kPowerOfTenBits = [] {
+    std::array<int, 39> bits{};
+    for (std::size_t i = 0; i < bits.size(); ++i)
+        bits[i] = BitLength(kPowersOfTen[i]);
+    return bits;
+}();
+
 // The same digits in integer arithmetic: |value| = m * 2^q is scaled by 10^(17 - e) as the
 // fraction num / den of two integers below 2^127, and the quotient rounded on its remainder.
 // False where that does not fit (magnitudes far from 1, denormals, infinities, NaN).
@@ -75,8 +83,7 @@ bool IntegerDigits(Extended magnitude, Digits18 &d)
 {
     std::uint64_t m = 0;
     std::uint16_t signExponent = 0;
-    std::memcpy(&m, &magnitude, 8);
-    std::memcpy(&signExponent, reinterpret_cast<const char *>(&magnitude) + 8, 2);
+    SplitExtended(magnitude, m, signExponent);
     const int biased = signExponent & 0x7fff;
     if (biased == 0 || biased == 0x7fff || (m >> 63) == 0)
         return false;
@@ -88,52 +95,60 @@ bool IntegerDigits(Extended magnitude, Digits18 &d)
     const int k = q + bits - 1;   // 2^k <= |value| < 2^(k + 1)
     if (k < -200 || k > 200)
         return false;
-    // floor(k * log10(2)), exact for |k| <= 1650: 10^e <= |value|, and e is one short at most.
+    // floor(k * log10(2)), exact for |k| <= 1650: 10^e <= |value| < 10^(e + 2).
     int e = (k * 78913) >> 18;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int p = 17 - e;
-        if (p > 38 || p < -38)
+    const int p = 17 - e;
+    if (p > 38 || p < -38)
+        return false;
+    UInt128 num = m;
+    UInt128 den = 1;
+    if (p >= 0) {
+        if (bits + kPowerOfTenBits[static_cast<std::size_t>(p)] > 127)
             return false;
-        UInt128 num = m;
-        UInt128 den = 1;
-        if (p >= 0) {
-            if (bits + BitLength(kPowersOfTen[p]) > 127)
-                return false;
-            num *= kPowersOfTen[p];
-        } else {
-            den = kPowersOfTen[-p];
-        }
-        if (q >= 0) {
-            if (BitLength(num) + q > 127)
-                return false;
-            num <<= q;
-        } else {
-            if (BitLength(den) - q > 126)
-                return false;
-            den <<= -q;
-        }
-        // den is a power of two unless |value| >= 10^18.
-        const bool powerOfTwo = (den & (den - 1)) == 0;
-        UInt128 quotient = powerOfTwo ? num >> (BitLength(den) - 1) : num / den;
-        const UInt128 remainder = powerOfTwo ? num & (den - 1) : num % den;
-        if (quotient >= kTen18) {
-            ++e;
-            continue;
-        }
-        if (quotient < kTen17)
-            return false;
-        const UInt128 twice = remainder << 1;
-        if (twice > den || (twice == den && (quotient & 1) != 0))
-            ++quotient;
-        d.digits = static_cast<std::uint64_t>(quotient);
-        d.exponent = e;
-        if (d.digits == kTen18) {
-            d.digits = kTen17;
-            ++d.exponent;
-        }
-        return true;
+        num *= kPowersOfTen[static_cast<std::size_t>(p)];
+    } else {
+        den = kPowersOfTen[static_cast<std::size_t>(-p)];
     }
-    return false;
+    if (q >= 0) {
+        if (BitLength(num) + q > 127)
+            return false;
+        num <<= q;
+    } else {
+        if (BitLength(den) - q > 126)
+            return false;
+        den <<= -q;
+    }
+    // den is a power of two unless |value| >= 10^18.
+    UInt128 quotient = 0;
+    UInt128 remainder = 0;
+    if ((den & (den - 1)) == 0) {
+        quotient = num >> (BitLength(den) - 1);
+        remainder = num & (den - 1);
+    } else {
+        quotient = num / den;
+        remainder = num % den;
+    }
+    // The quotient lies from 10^17 to below 10^19, the remainder below den.
+    auto digits = static_cast<std::uint64_t>(quotient);
+    bool up = false;
+    if (digits >= kTen18) {
+        // One digit too many: it joins the remainder, and the digit decides unless it is a 5.
+        const std::uint64_t dropped = digits % 10;
+        digits /= 10;
+        ++e;
+        up = dropped > 5 || (dropped == 5 && (remainder != 0 || (digits & 1) != 0));
+    } else {
+        const UInt128 twice = remainder << 1;
+        up = twice > den || (twice == den && (digits & 1) != 0);
+    }
+    digits += up ? 1 : 0;
+    if (digits == kTen18) {
+        digits = kTen17;
+        ++e;
+    }
+    d.digits = digits;
+    d.exponent = e;
+    return true;
 }
 
 Digits18 SignificantDigits(Extended magnitude)
@@ -172,25 +187,67 @@ bool ScaledExactly(std::uint64_t digits, std::int64_t scale, bool negative, Exte
     return true;
 }
 
+// Eight characters at once, the first in the lowest byte.
+std::uint64_t LoadEight(const char *p)
+{
+    std::uint64_t v = 0;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+bool AllEightDigits(std::uint64_t v)
+{
+    // A byte above '9' carries into its top bit when 0x46 is added, one below '0' borrows.
+    return (((v + 0x4646464646464646) | (v - 0x3030303030303030)) & 0x8080808080808080) == 0;
+}
+
+// The value of eight digit characters, by pairs, then fours, then the eight.
+std::uint64_t EightDigitsValue(std::uint64_t v)
+{
+    v -= 0x3030303030303030;
+    v = v * 10 + (v >> 8);
+    return (((v & 0x000000ff000000ff) * (100 + (1000000ull << 32)))
+            + (((v >> 16) & 0x000000ff000000ff) * (1 + (10000ull << 32)))) >> 32;
+}
+
+// The end of the run of digits that starts at i.
+std::size_t DigitRunEnd(std::string_view text, std::size_t i)
+{
+    if constexpr (kLittleEndian) {
+        while (i + 8 <= text.size() && AllEightDigits(LoadEight(text.data() + i)))
+            i += 8;
+    }
+    while (i < text.size() && IsDigit(text[i]))
+        ++i;
+    return i;
+}
+
 // The digits of `whole` and `fraction` as one whole number, when there are at most 19 of them
 // after the leading zeros.
 bool GatherDigits(std::string_view whole, std::string_view fraction, std::uint64_t &digits)
 {
-    int significant = 0;
-    for (const std::string_view run : {whole, fraction}) {
-        for (const char c : run) {
-            if (digits == 0 && c == '0')
-                continue;
-            if (++significant > 19)
-                return false;
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    std::size_t significant = 0;
+    for (std::string_view run : {whole, fraction}) {
+        if (digits == 0)
+            run.remove_prefix(std::min(run.find_first_not_of('0'), run.size()));
+        significant += run.size();
+        if (significant > 19)
+            return false;
+        std::size_t i = 0;
+        if constexpr (kLittleEndian) {
+            for (; i + 8 <= run.size(); i += 8)
+                digits = digits * 100000000 + EightDigitsValue(LoadEight(run.data() + i));
         }
+        for (; i < run.size(); ++i)
+            digits = digits * 10 + static_cast<std::uint64_t>(run[i] - '0');
     }
     return true;
 }
 
-// Appends the significant digits of `digits` (at most 19) and returns their count.
-int AppendDigits(std::uint64_t digits, char *out)
+// Writes the decimal digits of `digits` and returns their count.
+int WriteDigits(std::uint64_t digits, char *out)
 {
     char reversed[20];
     int count = 0;
@@ -200,6 +257,40 @@ int AppendDigits(std::uint64_t digits, char *out)
     } while (digits != 0);
     for (int i = 0; i < count; ++i)
         out[i] = reversed[count - 1 - i];
+    return count;
+}
+
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes v (below 10^4) as exactly four digits.
+void WriteFourDigits(std::uint32_t v, char *out)
+{
+    std::memcpy(out, &kDigitPairs[2 * (v / 100)], 2);
+    std::memcpy(out + 2, &kDigitPairs[2 * (v % 100)], 2);
+}
+
+// Writes the fifteen digits of v (from 10^14 to below 10^15) in four independent pieces, and
+// returns their count without the trailing zeros.
+int WriteFifteenDigits(std::uint64_t v, char *out)
+{
+    const auto high = static_cast<std::uint32_t>(v / 100000000);   // seven digits
+    const auto low = static_cast<std::uint32_t>(v % 100000000);    // eight digits
+    char digits[16];
+    WriteFourDigits(high / 10000, digits);   // a leading zero, dropped below
+    WriteFourDigits(high % 10000, digits + 4);
+    WriteFourDigits(low / 10000, digits + 8);
+    WriteFourDigits(low % 10000, digits + 12);
+    int count = 15;
+    while (count > 1 && digits[count] == '0')
+        --count;
+    std::memcpy(out, digits + 1, static_cast<std::size_t>(count));
     return count;
 }
 
@@ -225,10 +316,8 @@ std::string ValueToText(Extended value)
         fifteen /= 10;
         ++e;
     }
-    while (fifteen % 10 == 0)
-        fifteen /= 10;
-    char digits[20];
-    const int count = AppendDigits(fifteen, digits);
+    char digits[16];
+    const int count = WriteFifteenDigits(fifteen, digits);
 
     char text[48];
     char *out = text;
@@ -266,7 +355,7 @@ std::string ValueToText(Extended value)
         if (e < 0)
             *out++ = '-';
         char exponent[8];
-        put(exponent, AppendDigits(static_cast<std::uint64_t>(e < 0 ? -e : e), exponent));
+        put(exponent, WriteDigits(static_cast<std::uint64_t>(e < 0 ? -e : e), exponent));
     }
     return std::string(text, out);
 }
@@ -278,8 +367,7 @@ Extended TextToValue(std::string_view text)
     const std::size_t n = text.size();
     const auto digitRun = [&]() {
         const std::size_t start = i;
-        while (i < n && IsDigit(text[i]))
-            ++i;
+        i = DigitRunEnd(text, i);
         return text.substr(start, i - start);
     };
     while (i < n && text[i] == ' ')

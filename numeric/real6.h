@@ -16,13 +16,10 @@ namespace detail {
 double RoundToReal6AnyValue(Extended x);
 } // namespace detail
 
-// Rounds x to the nearest Real6 value and returns it widened to double (exact).
-// Throws EOverflow beyond the largest Real6 and EInvalidOp for a NaN; below 2^-128 gives 0.
-// The common case, a normal value inside the range, is inline: the analysis rounds at every step.
-inline double RoundToReal6(Extended x)
+// The bits of x: the 64-bit significand with its explicit integer bit at bit 63, and the sign
+// (bit 15) with the exponent biased by 16383.
+inline void SplitExtended(Extended x, std::uint64_t &significand, std::uint16_t &signExponent)
 {
-    std::uint64_t significand = 0;   // explicit integer bit at bit 63
-    std::uint16_t signExponent = 0;  // sign at bit 15, exponent biased by 16383
 #if defined(__x86_64__) && defined(__GNUC__)
     // The x87 stores ten bytes. Read back with a load wider than the store's last two bytes (as
     // a memcpy of the value compiles), the sign and exponent wait for the store to retire; two
@@ -38,6 +35,16 @@ inline double RoundToReal6(Extended x)
     std::memcpy(&significand, &x, 8);
     std::memcpy(&signExponent, reinterpret_cast<const char *>(&x) + 8, 2);
 #endif
+}
+
+// Rounds x to the nearest Real6 value and returns it widened to double (exact).
+// Throws EOverflow beyond the largest Real6 and EInvalidOp for a NaN; below 2^-128 gives 0.
+// The common case, a normal value inside the range, is inline: the analysis rounds at every step.
+inline double RoundToReal6(Extended x)
+{
+    std::uint64_t significand = 0;
+    std::uint16_t signExponent = 0;
+    SplitExtended(x, significand, signExponent);
     const int exponent = (signExponent & 0x7fff) - 16383;
     if (exponent >= -128 && exponent <= 126 && (significand >> 63) != 0) {
         // Half away from zero on the magnitude: add half of the last kept bit, then cut.

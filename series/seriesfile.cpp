@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -117,11 +118,13 @@ std::string SeriesFileText(const std::vector<std::string> &lines)
     std::size_t size = 0;
     for (const std::string &line : lines)
         size += line.size() + 2;
-    std::string text;
-    text.reserve(size);
+    std::string text(size, '\0');
+    char *out = text.data();
     for (const std::string &line : lines) {
-        text += line;
-        text += "\r\n";
+        std::memcpy(out, line.data(), line.size());
+        out += line.size();
+        *out++ = '\r';
+        *out++ = '\n';
     }
     return text;
 }
