@@ -29,7 +29,7 @@ std::size_t LineSeries::AppendPoint(double x, double y)
         m_y.push_back(y);
     }
 
-    m_total = static_cast<double>(static_cast<Extended>(m_total) + static_cast<Extended>(y));
+    m_total = SumThroughExtended(m_total, y);
     if (m_y.size() == 1) {
         m_minimum = m_maximum = y;
     } else {
@@ -38,6 +38,39 @@ std::size_t LineSeries::AppendPoint(double x, double y)
     }
     ++m_revision;
     return index;
+}
+
+void LineSeries::AppendPoints(double firstX, std::span<const double> ys)
+{
+    if (ys.empty())
+        return;
+    if (!m_x.empty() && firstX < m_x.back()) {
+        for (std::size_t i = 0; i < ys.size(); ++i)
+            AppendPoint(firstX + static_cast<double>(i), ys[i]);
+        return;
+    }
+    // Every x is at least the last one, so each point goes to the end; the running figures stay
+    // in registers between the points.
+    Reserve(m_x.size() + ys.size());
+    double total = m_total;
+    double minimum = m_minimum;
+    double maximum = m_maximum;
+    for (std::size_t i = 0; i < ys.size(); ++i) {
+        const double y = ys[i];
+        m_x.push_back(firstX + static_cast<double>(i));
+        m_y.push_back(y);
+        total = SumThroughExtended(total, y);
+        if (m_y.size() == 1) {
+            minimum = maximum = y;
+        } else {
+            minimum = std::min(minimum, y);
+            maximum = std::max(maximum, y);
+        }
+    }
+    m_total = total;
+    m_minimum = minimum;
+    m_maximum = maximum;
+    m_revision += ys.size();
 }
 
 double LineSeries::PointValue(long long i) const

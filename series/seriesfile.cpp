@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -78,38 +79,46 @@ std::size_t LineEnd(std::string_view text, std::size_t p)
     return p;
 }
 
-} // namespace
-
-std::vector<std::string_view> SplitLines(std::string_view text)
+// Calls f with every line of the text, in order, as SplitLines lists them.
+template <class F>
+void ForEachLine(std::string_view text, F f)
 {
     text = text.substr(0, text.find('\0'));
-    std::vector<std::string_view> lines;
     std::size_t p = 0;
     while (p < text.size()) {
         const std::size_t end = LineEnd(text, p);
-        lines.push_back(text.substr(p, end - p));
+        f(text.substr(p, end - p));
         p = end;
         if (p < text.size() && text[p] == '\r')
             ++p;
         if (p < text.size() && text[p] == '\n')
             ++p;
     }
+}
+
+} // namespace
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    ForEachLine(text, [&](std::string_view line) { lines.push_back(line); });
     return lines;
 }
 
 std::vector<double> ReadSeriesText(std::string_view text)
 {
-    const std::vector<std::string_view> lines = SplitLines(text);
     std::vector<double> values;
-    values.reserve(std::min(lines.size(), MaxSeriesLength));
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (IsSkipped(lines[i]))
-            continue;
-        const double value = ReadValue(lines[i]);
+    // A value line holds a character and a break at least.
+    values.reserve(std::min(text.size() / 2, MaxSeriesLength));
+    bool header = true;
+    ForEachLine(text, [&](std::string_view line) {
+        if (std::exchange(header, false) || IsSkipped(line))
+            return;
+        const double value = ReadValue(line);
         if (values.size() == MaxSeriesLength)
             throw Error("Serija moze imati najvise 65535 vrednosti");
         values.push_back(value);
-    }
+    });
     return values;
 }
 
