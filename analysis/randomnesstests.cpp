@@ -27,8 +27,10 @@ Real6 TurningPointStatistic(const LineSeries &series, std::uint16_t n)
             const double middle = values(i);
             const double before = values(i - 1);
             const double after = values(i + 1);
-            if ((before < middle && after < middle) || (before > middle && after > middle))
-                ++count;
+            // Without short-circuits: the comparisons of a noisy series are a coin toss each,
+            // and a branch on them is mispredicted half the time.
+            count = static_cast<std::uint16_t>(
+                count + (((before < middle) & (after < middle)) | ((before > middle) & (after > middle))));
         }
         return count;
     });
