@@ -9,11 +9,11 @@ namespace slc {
 
 // Exactly Real6(Extended(a) + Extended(b)).ToDouble(). When both are non-zero Real6 values whose
 // exponents differ by at most 23, the exact sum fits in 64 bits, so the extended addition is exact
-// and only the Real6 rounding (40 bits, half away from zero) is left. The double sum s is that
-// exact sum rounded to 53 bits, and Fast2Sum gives the rest e exactly; the rounding is then an
-// add of half a Real6 unit and a cut on the bits of s, one unit lower when e pulls the magnitude
-// below |s| (so that a double sum landing on a tie from below rounds down, as the exact sum
-// does). Everything else, including overflow and underflow, goes through the extended addition.
+// and only the Real6 rounding (40 bits, half away from zero) is left: an add of half a Real6 unit
+// and a cut on the bits of the double sum s. Up to 12 places apart s is the exact sum. Further
+// apart Fast2Sum gives the rest e exactly, and the cut starts one unit lower when e pulls the
+// magnitude below |s| (so that a double sum landing on a tie from below rounds down, as the exact
+// sum does). Everything else, including overflow and underflow, goes through the extended addition.
 inline double AddReal6(double a, double b)
 {
     constexpr std::uint64_t signBit = std::uint64_t{1} << 63;
@@ -31,6 +31,12 @@ inline double AddReal6(double a, double b)
     if (((ua | ub) & belowReal6) == 0 && smallerExponent >= lowest && largerExponent <= highest
         && largerExponent - smallerExponent <= 23) {
         const double s = a + b;
+        if (largerExponent - smallerExponent <= 12) {
+            const std::uint64_t rounded = (std::bit_cast<std::uint64_t>(s) + (belowReal6 + 1) / 2) & ~belowReal6;
+            const int exponent = static_cast<int>((rounded >> 52) & 0x7ff);
+            if (exponent >= lowest && exponent <= highest)
+                return std::bit_cast<double>(rounded);
+        }
         const double e = (aLarger ? b : a) - (s - (aLarger ? a : b));
         const auto us = std::bit_cast<std::uint64_t>(s);
         const auto ue = std::bit_cast<std::uint64_t>(e);

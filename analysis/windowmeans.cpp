@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstring>
 #include <cstdint>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 
 namespace slc {
 
@@ -44,9 +43,28 @@ void PortableMeans(const double *values, std::int32_t width, double *means, std:
         PortableGroup<1>(values + i, width, means + i);
 }
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) && defined(__GNUC__)
+
+// The vector functions below are inlined into the two that carry their targets; the warning
+// about the calling convention of vector arguments concerns calls that never happen.
+#pragma GCC diagnostic ignored "-Wpsabi"
 
 constexpr std::uint64_t kBelowReal6 = (std::uint64_t{1} << 13) - 1;   // double bits a Real6 lacks
+
+// N neighbouring windows side by side, as GCC's generic vectors: the same code is compiled for
+// AVX2 (4 lanes) and AVX-512 (8 lanes) by the functions at the end that carry those targets.
+template <int N>
+struct Lanes {
+    typedef double Doubles __attribute__((vector_size(8 * N)));
+    typedef std::int64_t Bits __attribute__((vector_size(8 * N)));
+
+    [[gnu::always_inline]] static Doubles Load(const double *p)
+    {
+        Doubles v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+};
 
 // How exact the double additions of a block of windows are, from the magnitudes of its values.
 enum class BlockSums { Unknown, ExactInDouble, ExactInExtended };
@@ -58,26 +76,28 @@ enum class BlockSums { Unknown, ExactInDouble, ExactInExtended };
 // Under 2^(e - 39 + 64) they fit the extended significand, so the extended addition is exact and
 // the double addition's error is exactly what TwoSum gives. The bound below 2^125 rules out
 // overflow, e >= -89 a sum below the Real6 range.
-__attribute__((target("avx2"))) BlockSums Classify(const double *first, std::int32_t count, std::int32_t width)
+template <int N>
+[[gnu::always_inline]] inline BlockSums Classify(const double *first, std::int32_t count, std::int32_t width)
 {
-    const __m256d signMask = _mm256_set1_pd(-0.0);
-    const __m256d infinity = _mm256_set1_pd(__builtin_inf());
-    __m256d largest = _mm256_setzero_pd();
-    __m256d smallest = infinity;
+    using D = typename Lanes<N>::Doubles;
+    using B = typename Lanes<N>::Bits;
+    D largest = {};
+    D smallest = D{} + __builtin_inf();
     std::int32_t j = 0;
-    for (; j + 4 <= count; j += 4) {
-        const __m256d magnitude = _mm256_andnot_pd(signMask, _mm256_loadu_pd(first + j));
-        largest = _mm256_max_pd(largest, magnitude);
-        const __m256d zero = _mm256_cmp_pd(magnitude, _mm256_setzero_pd(), _CMP_EQ_OQ);
-        smallest = _mm256_min_pd(smallest, _mm256_blendv_pd(magnitude, infinity, zero));
+    for (; j + N <= count; j += N) {
+        const D magnitude = (D)((B)Lanes<N>::Load(first + j) & INT64_MAX);
+        largest = magnitude > largest ? magnitude : largest;
+        const auto nonZero = magnitude == 0 ? __builtin_inf() : magnitude;
+        smallest = nonZero < smallest ? nonZero : smallest;
     }
-    double lanes[8];
-    _mm256_storeu_pd(lanes, largest);
-    _mm256_storeu_pd(lanes + 4, smallest);
-    double high = std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
-    double low = std::min(std::min(lanes[4], lanes[5]), std::min(lanes[6], lanes[7]));
+    double high = 0;
+    double low = __builtin_inf();
+    for (int lane = 0; lane < N; ++lane) {
+        high = std::max(high, largest[lane]);
+        low = std::min(low, smallest[lane]);
+    }
     for (; j < count; ++j) {
-        const double magnitude = first[j] < 0 ? -first[j] : first[j];
+        const double magnitude = std::fabs(first[j]);
         high = std::max(high, magnitude);
         if (magnitude != 0)
             low = std::min(low, magnitude);
@@ -94,85 +114,74 @@ __attribute__((target("avx2"))) BlockSums Classify(const double *first, std::int
     return BlockSums::Unknown;
 }
 
-// Real6(a + b) on four lanes, where the block's bounds hold. The sum s and its exact error e
+// Real6(a + b) on every lane, where the block's bounds hold. The sum s and its exact error e
 // (TwoSum) give the exact sum s + e; when e pulls the magnitude below |s|, one unit off the last
 // bit of s decides the rounding as the exact sum would: half of a Real6 unit is added and the
 // bits below the Real6's cut (ties away from zero on the magnitude).
-template <BlockSums Sums>
-__attribute__((target("avx2"), always_inline)) inline __m256d AddReal6x4(__m256d a, __m256d b)
+template <int N, BlockSums Sums>
+[[gnu::always_inline]] inline typename Lanes<N>::Doubles AddReal6Lanes(typename Lanes<N>::Doubles a,
+                                                                         typename Lanes<N>::Doubles b)
 {
-    const __m256i half = _mm256_set1_epi64x(std::int64_t{1} << 12);
-    const __m256i keep = _mm256_set1_epi64x(static_cast<std::int64_t>(~kBelowReal6));
-    const __m256d s = _mm256_add_pd(a, b);
-    __m256i bits = _mm256_castpd_si256(s);
+    using L = Lanes<N>;
+    const auto s = a + b;
+    auto bits = (typename L::Bits)s;
     if constexpr (Sums == BlockSums::ExactInExtended) {
-        const __m256d bb = _mm256_sub_pd(s, a);
-        const __m256d e = _mm256_add_pd(_mm256_sub_pd(a, _mm256_sub_pd(s, bb)), _mm256_sub_pd(b, bb));
-        const __m256d below = _mm256_cmp_pd(_mm256_mul_pd(e, s), _mm256_setzero_pd(), _CMP_LT_OQ);
-        bits = _mm256_add_epi64(bits, _mm256_castpd_si256(below));   // all ones: minus one
+        const auto bb = s - a;
+        const auto e = (a - (s - bb)) + (b - bb);
+        bits += e * s < 0;   // all ones, minus one, where e pulls the magnitude down
     }
-    return _mm256_castsi256_pd(_mm256_and_si256(_mm256_add_epi64(bits, half), keep));
+    return (typename L::Doubles)((bits + (std::int64_t{1} << 12)) & static_cast<std::int64_t>(~kBelowReal6));
 }
 
-// The means of four windows whose sums are in `sums`. Real6(s / width) is the Real6 rounding of
-// the double quotient unless that quotient lies exactly half way between two Real6 values
-// (then the extended quotient decides) or below the Real6 range; those lanes take the extended
-// division.
-__attribute__((target("avx2"))) void Means4(__m256d sums, std::int32_t width, double *means)
+// The means of N windows whose sums are in `sums`. Real6(s / width) is the Real6 rounding of the
+// double quotient unless that quotient lies exactly half way between two Real6 values (then the
+// extended quotient decides) or below the Real6 range; those lanes take the extended division.
+template <int N>
+[[gnu::always_inline]] inline void MeansLanes(typename Lanes<N>::Doubles sums, std::int32_t width, double *means)
 {
-    const __m256i half = _mm256_set1_epi64x(std::int64_t{1} << 12);
-    const __m256i keep = _mm256_set1_epi64x(static_cast<std::int64_t>(~kBelowReal6));
-    const __m256i below = _mm256_set1_epi64x(static_cast<std::int64_t>(kBelowReal6));
-    const __m256i magnitude = _mm256_set1_epi64x(0x7fffffffffffffff);
-    const __m256d quotient = _mm256_div_pd(sums, _mm256_set1_pd(width));
-    const __m256i bits = _mm256_castpd_si256(quotient);
-    const __m256i rounded = _mm256_and_si256(_mm256_add_epi64(bits, half), keep);
-    const __m256i size = _mm256_and_si256(rounded, magnitude);
-    const __m256i tie = _mm256_cmpeq_epi64(_mm256_and_si256(bits, below), half);
-    const __m256i tiny = _mm256_andnot_si256(
-        _mm256_cmpeq_epi64(size, _mm256_setzero_si256()),
-        _mm256_cmpgt_epi64(_mm256_set1_epi64x(std::bit_cast<std::int64_t>(0x1p-128)), size));
-    _mm256_storeu_pd(means, _mm256_castsi256_pd(rounded));
-    const int other = _mm256_movemask_pd(_mm256_castsi256_pd(_mm256_or_si256(tie, tiny)));
-    if (other != 0) {
-        double lanes[4];
-        _mm256_storeu_pd(lanes, sums);
-        for (int lane = 0; lane < 4; ++lane)
-            if (other & (1 << lane))
-                means[lane] = Mean(lanes[lane], width);
-    }
+    using L = Lanes<N>;
+    const auto bits = (typename L::Bits)(sums / static_cast<double>(width));
+    const auto rounded = (bits + (std::int64_t{1} << 12)) & static_cast<std::int64_t>(~kBelowReal6);
+    const auto size = rounded & INT64_MAX;
+    const auto other = ((bits & static_cast<std::int64_t>(kBelowReal6)) == (std::int64_t{1} << 12))
+        | ((size != 0) & (size < std::bit_cast<std::int64_t>(0x1p-128)));
+    std::memcpy(means, &rounded, sizeof rounded);
+    for (int lane = 0; lane < N; ++lane)
+        if (other[lane])
+            means[lane] = Mean(sums[lane], width);
 }
 
-// 4 * Vectors neighbouring windows, one vector of four per group, all added side by side.
-template <int Vectors, BlockSums Sums>
-__attribute__((target("avx2"))) void VectorBlock(const double *first, std::int32_t width, double *means)
+// N * Vectors neighbouring windows, Vectors vectors of N side by side.
+template <int N, int Vectors, BlockSums Sums>
+[[gnu::always_inline]] inline void VectorBlock(const double *first, std::int32_t width, double *means)
 {
-    __m256d sums[Vectors];
+    using L = Lanes<N>;
+    typename L::Doubles sums[Vectors];
     // Real6(0 + y) is y for a Real6 value y, with -0 made +0 as the extended sum makes it.
     for (int v = 0; v < Vectors; ++v)
-        sums[v] = _mm256_add_pd(_mm256_loadu_pd(first + 4 * v), _mm256_setzero_pd());
+        sums[v] = L::Load(first + N * v) + 0.0;
     for (std::int32_t j = 1; j < width; ++j) {
-#pragma GCC unroll 8
+#pragma GCC unroll 16
         for (int v = 0; v < Vectors; ++v)
-            sums[v] = AddReal6x4<Sums>(sums[v], _mm256_loadu_pd(first + j + 4 * v));
+            sums[v] = AddReal6Lanes<N, Sums>(sums[v], L::Load(first + j + N * v));
     }
     for (int v = 0; v < Vectors; ++v)
-        Means4(sums[v], width, means + 4 * v);
+        MeansLanes<N>(sums[v], width, means + N * v);
 }
 
-// Windows begin .. begin + 4 * Vectors - 1 on vectors when their values allow it, otherwise
+// Windows begin .. begin + N * Vectors - 1 on vectors when their values allow it, otherwise
 // group by group as the portable arithmetic sums them (which raises the same error first).
-template <int Vectors>
-__attribute__((target("avx2"))) void Avx2Block(const double *values, std::int32_t width, double *means,
+template <int N, int Vectors>
+[[gnu::always_inline]] inline void VectorBlocks(const double *values, std::int32_t width, double *means,
                                                std::int32_t begin)
 {
-    switch (Classify(values + begin, 4 * Vectors + width - 1, width)) {
+    switch (Classify<N>(values + begin, N * Vectors + width - 1, width)) {
     case BlockSums::ExactInDouble:
-        return VectorBlock<Vectors, BlockSums::ExactInDouble>(values + begin, width, means + begin);
+        return VectorBlock<N, Vectors, BlockSums::ExactInDouble>(values + begin, width, means + begin);
     case BlockSums::ExactInExtended:
-        return VectorBlock<Vectors, BlockSums::ExactInExtended>(values + begin, width, means + begin);
+        return VectorBlock<N, Vectors, BlockSums::ExactInExtended>(values + begin, width, means + begin);
     case BlockSums::Unknown:
-        return PortableMeans(values, width, means, begin, begin + 4 * Vectors);
+        return PortableMeans(values, width, means, begin, begin + N * Vectors);
     }
 }
 
@@ -189,48 +198,72 @@ bool AllFiniteReal6(std::span<const double> values)
     return finite && (below & kBelowReal6) == 0;
 }
 
-void Avx2Means(std::span<const double> values, std::int32_t width, std::span<double> means)
+// Eight vectors side by side keep the processor's adders busy through each sum's latency; the
+// windows left over go four at a time (a multiple of the portable groups), the last alone.
+template <int N>
+[[gnu::always_inline]] inline void VectorMeans(std::span<const double> values, std::int32_t width,
+                                               std::span<double> means)
 {
     const auto windows = static_cast<std::int32_t>(means.size());
     if (!AllFiniteReal6(values.first(static_cast<std::size_t>(windows) + width - 1)))
         return PortableMeans(values.data(), width, means.data(), 0, windows);
-    // Eight vectors side by side keep the processor's adders busy through each sum's latency.
     constexpr int kVectors = 8;
     std::int32_t i = 0;
-    for (; i + 4 * kVectors <= windows; i += 4 * kVectors)
-        Avx2Block<kVectors>(values.data(), width, means.data(), i);
+    for (; i + N * kVectors <= windows; i += N * kVectors)
+        VectorBlocks<N, kVectors>(values.data(), width, means.data(), i);
     for (; i + 4 <= windows; i += 4)
-        Avx2Block<1>(values.data(), width, means.data(), i);
+        VectorBlocks<4, 1>(values.data(), width, means.data(), i);
     PortableMeans(values.data(), width, means.data(), i, windows);
+}
+
+__attribute__((target("avx2"))) void Avx2Means(std::span<const double> values, std::int32_t width,
+                                               std::span<double> means)
+{
+    VectorMeans<4>(values, width, means);
+}
+
+__attribute__((target("avx512f"))) void Avx512Means(std::span<const double> values, std::int32_t width,
+                                                    std::span<double> means)
+{
+    VectorMeans<8>(values, width, means);
 }
 
 #endif
 
 } // namespace
 
-bool Avx2Available()
+bool Available(WindowArithmetic arithmetic)
 {
-#if defined(__x86_64__)
-    return __builtin_cpu_supports("avx2");
-#else
+#if defined(__x86_64__) && defined(__GNUC__)
+    switch (arithmetic) {
+    case WindowArithmetic::Portable: return true;
+    case WindowArithmetic::Avx2: return __builtin_cpu_supports("avx2");
+    case WindowArithmetic::Avx512: return __builtin_cpu_supports("avx512f");
+    }
     return false;
+#else
+    return arithmetic == WindowArithmetic::Portable;
 #endif
 }
 
 void WindowMeans(std::span<const double> values, std::int32_t width, std::span<double> means,
                  WindowArithmetic arithmetic)
 {
-#if defined(__x86_64__)
+#if defined(__x86_64__) && defined(__GNUC__)
     if (arithmetic == WindowArithmetic::Avx2)
         return Avx2Means(values, width, means);
+    if (arithmetic == WindowArithmetic::Avx512)
+        return Avx512Means(values, width, means);
 #endif
     PortableMeans(values.data(), width, means.data(), 0, static_cast<std::int32_t>(means.size()));
 }
 
 void WindowMeans(std::span<const double> values, std::int32_t width, std::span<double> means)
 {
-    static const bool avx2 = Avx2Available();
-    WindowMeans(values, width, means, avx2 ? WindowArithmetic::Avx2 : WindowArithmetic::Portable);
+    static const WindowArithmetic best = Available(WindowArithmetic::Avx512) ? WindowArithmetic::Avx512
+        : Available(WindowArithmetic::Avx2)                                    ? WindowArithmetic::Avx2
+                                                                               : WindowArithmetic::Portable;
+    WindowMeans(values, width, means, best);
 }
 
 } // namespace slc

@@ -8,11 +8,12 @@ namespace slc {
 
 enum class WindowArithmetic {
     Portable,   // AddReal6, four windows side by side
-    Avx2,       // the same sums on 256-bit vectors; only where AvxAvailable()
+    Avx2,       // the same sums on 256-bit vectors, four windows to a vector
+    Avx512,     // on 512-bit vectors, eight windows to a vector
 };
 
-// True when the processor runs the Avx2 arithmetic.
-bool Avx2Available();
+// True when this processor runs the arithmetic.
+bool Available(WindowArithmetic arithmetic);
 
 // means[i] := Real6(s / width), s the Real6 sum of values[i] .. values[i + width - 1] in index
 // order, for every i below means.size(); `values` holds at least means.size() + width - 1 values.
@@ -21,7 +22,7 @@ bool Avx2Available();
 void WindowMeans(std::span<const double> values, std::int32_t width, std::span<double> means,
                  WindowArithmetic arithmetic);
 
-// With the fastest arithmetic this processor has.
+// With the fastest arithmetic this processor has, chosen once at the first call.
 void WindowMeans(std::span<const double> values, std::int32_t width, std::span<double> means);
 
 } // namespace slc

@@ -57,9 +57,10 @@ Means With(WindowArithmetic arithmetic)
 
 std::vector<WindowArithmetic> Arithmetics()
 {
-    std::vector<WindowArithmetic> arithmetics{WindowArithmetic::Portable};
-    if (slc::Avx2Available())
-        arithmetics.push_back(WindowArithmetic::Avx2);
+    std::vector<WindowArithmetic> arithmetics;
+    for (const WindowArithmetic a : {WindowArithmetic::Portable, WindowArithmetic::Avx2, WindowArithmetic::Avx512})
+        if (slc::Available(a))
+            arithmetics.push_back(a);
     return arithmetics;
 }
 
