@@ -76,18 +76,11 @@ constexpr auto kPowerOfTenBits = [] {
     return bits;
 }();
 
-// The same digits in integer arithmetic: |value| = m * 2^q is scaled by 10^(17 - e) as the
-// fraction num / den of two integers below 2^127, and the quotient rounded on its remainder.
-// False where that does not fit (magnitudes far from 1, denormals, infinities, NaN).
-bool IntegerDigits(Extended magnitude, Digits18 &d)
+// The same digits in integer arithmetic: the magnitude m * 2^q (m not 0) is scaled by 10^(17 - e)
+// as the fraction num / den of two integers below 2^127, and the quotient rounded on its
+// remainder. False where that does not fit (magnitudes far from 1).
+bool IntegerDigits(std::uint64_t m, int q, Digits18 &d)
 {
-    std::uint64_t m = 0;
-    std::uint16_t signExponent = 0;
-    SplitExtended(magnitude, m, signExponent);
-    const int biased = signExponent & 0x7fff;
-    if (biased == 0 || biased == 0x7fff || (m >> 63) == 0)
-        return false;
-    int q = biased - 16383 - 63;
     const int zeros = std::countr_zero(m);
     m >>= zeros;
     q += zeros;
@@ -151,10 +144,15 @@ bool IntegerDigits(Extended magnitude, Digits18 &d)
     return true;
 }
 
+// The digits of a normal extended magnitude; the C library's for any other.
 Digits18 SignificantDigits(Extended magnitude)
 {
+    std::uint64_t m = 0;
+    std::uint16_t signExponent = 0;
+    SplitExtended(magnitude, m, signExponent);
+    const int biased = signExponent & 0x7fff;
     Digits18 d;
-    if (!IntegerDigits(magnitude, d))
+    if (biased == 0 || biased == 0x7fff || (m >> 63) == 0 || !IntegerDigits(m, biased - 16383 - 63, d))
         d = PrintedDigits(magnitude);
     return d;
 }
@@ -299,17 +297,13 @@ int WriteFifteenDigits(std::uint64_t v, char *out)
 char DecimalSeparator() { return g_separator; }
 void SetDecimalSeparator(char separator) { g_separator = separator; }
 
-std::string ValueToText(Extended value)
+namespace {
+
+// The text of a non-zero value from its eighteen digits. Fifteen digits are taken with a
+// sixteenth digit of 5 or more rounding up: the two steps can differ from one rounding to
+// fifteen, and saved files depend on the result.
+std::string DigitsToText(const Digits18 &d, bool negative)
 {
-    if (value == 0)
-        return "0";
-    if (std::isnan(value))
-        throw EInvalidOp();
-    if (std::isinf(value))
-        throw EOverflow();
-    // Eighteen digits first, then fifteen with a sixteenth digit of 5 or more rounding up: the
-    // two steps can differ from one rounding to fifteen, and saved files depend on the result.
-    const Digits18 d = SignificantDigits(std::fabs(value));
     std::uint64_t fifteen = d.digits / 1000 + (d.digits % 1000 >= 500 ? 1 : 0);
     int e = d.exponent;
     if (fifteen == kTen18 / 1000) {
@@ -321,7 +315,7 @@ std::string ValueToText(Extended value)
 
     char text[48];
     char *out = text;
-    if (value < 0)
+    if (negative)
         *out++ = '-';
     const auto put = [&](const char *from, int n) {
         std::memcpy(out, from, static_cast<std::size_t>(n));
@@ -358,6 +352,31 @@ std::string ValueToText(Extended value)
         put(exponent, WriteDigits(static_cast<std::uint64_t>(e < 0 ? -e : e), exponent));
     }
     return std::string(text, out);
+}
+
+} // namespace
+
+std::string ValueToText(Extended value)
+{
+    if (value == 0)
+        return "0";
+    if (std::isnan(value))
+        throw EInvalidOp();
+    if (std::isinf(value))
+        throw EOverflow();
+    return DigitsToText(SignificantDigits(std::fabs(value)), value < 0);
+}
+
+std::string ValueToText(double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    Digits18 d;
+    // A normal double's bits as they are; zeros, denormals, infinities and NaN as extended.
+    if (biased == 0 || biased == 0x7ff
+        || !IntegerDigits((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52), biased - 1075, d))
+        return ValueToText(static_cast<Extended>(value));
+    return DigitsToText(d, (bits >> 63) != 0);
 }
 
 Extended TextToValue(std::string_view text)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -165,6 +166,23 @@ TEST(ValueToTextFast, TheDecimalSeparatorOfTheLocale)
         const std::uint64_t significand = (random() >> 24) | (std::uint64_t{1} << 39);
         const int exponent = static_cast<int>(random() % 120) - 60 - 39;
         ExpectSameText(Extend(significand, exponent, random() & 1));
+    }
+}
+
+TEST(ValueToTextFast, DoublesGiveTheTextOfTheirExtendedValue)
+{
+    // Store values come as doubles; their own path reads the double's bits.
+    std::mt19937_64 random(18);
+    const double specials[] = {0.0, -0.0, 1e-310, -4.9e-324, DBL_MIN, DBL_MAX, 1e-20, 1e20, 0.1, -2.0};
+    for (const double d : specials)
+        EXPECT_EQ(slc::ValueToText(d), slc::ValueToText(static_cast<Extended>(d))) << d;
+    for (int i = 0; i < 1000000; ++i) {
+        const auto bits = random();
+        double d = std::bit_cast<double>(bits);
+        if (!std::isfinite(d) || i % 2 == 0)   // half of them Real6 values of the store's range
+            d = slc::RoundToReal6(std::ldexp(1.0L + static_cast<Extended>(bits >> 12) * 0x1p-52L,
+                                             static_cast<int>(bits % 200) - 100));
+        ASSERT_EQ(slc::ValueToText(d), slc::ValueToText(static_cast<Extended>(d))) << std::hexfloat << d;
     }
 }
 
