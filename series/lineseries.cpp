@@ -15,6 +15,22 @@ void LineSeries::ClearPoints()
     ++m_revision;
 }
 
+namespace {
+
+// The running figures after the value y, the first of the series when `first`.
+inline void Follow(double y, bool first, double &total, double &minimum, double &maximum)
+{
+    total = SumThroughExtended(total, y);
+    if (first) {
+        minimum = maximum = y;
+    } else {
+        minimum = std::min(minimum, y);
+        maximum = std::max(maximum, y);
+    }
+}
+
+} // namespace
+
 std::size_t LineSeries::AppendPoint(double x, double y)
 {
     std::size_t index = m_x.size();
@@ -29,13 +45,7 @@ std::size_t LineSeries::AppendPoint(double x, double y)
         m_y.push_back(y);
     }
 
-    m_total = SumThroughExtended(m_total, y);
-    if (m_y.size() == 1) {
-        m_minimum = m_maximum = y;
-    } else {
-        m_minimum = std::min(m_minimum, y);
-        m_maximum = std::max(m_maximum, y);
-    }
+    Follow(y, m_y.size() == 1, m_total, m_minimum, m_maximum);
     ++m_revision;
     return index;
 }
@@ -59,13 +69,7 @@ void LineSeries::AppendPoints(double firstX, std::span<const double> ys)
         const double y = ys[i];
         m_x.push_back(firstX + static_cast<double>(i));
         m_y.push_back(y);
-        total = SumThroughExtended(total, y);
-        if (m_y.size() == 1) {
-            minimum = maximum = y;
-        } else {
-            minimum = std::min(minimum, y);
-            maximum = std::max(maximum, y);
-        }
+        Follow(y, m_y.size() == 1, total, minimum, maximum);
     }
     m_total = total;
     m_minimum = minimum;

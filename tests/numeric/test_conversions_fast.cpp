@@ -135,15 +135,21 @@ TEST(ValueToTextFast, AroundEveryPowerOfTen)
     }
 }
 
+// `count` random Real6 values with exponents from lowest to lowest + spread - 1.
+void ExpectSameTextOfRandomReal6(std::uint64_t seed, int count, int lowest, int spread)
+{
+    std::mt19937_64 random(seed);
+    for (int i = 0; i < count; ++i) {
+        const std::uint64_t significand = (random() >> 24) | (std::uint64_t{1} << 39);
+        const int exponent = static_cast<int>(random() % static_cast<unsigned>(spread)) + lowest - 39;
+        ExpectSameText(Extend(significand, exponent, random() & 1));
+    }
+}
+
 TEST(ValueToTextFast, RandomReal6ValuesMatchThePrintfDigits)
 {
     // Every exponent of the Real6 range: most take the integer path, the smallest the printf one.
-    std::mt19937_64 random(15);
-    for (int i = 0; i < 1000000; ++i) {
-        const std::uint64_t significand = (random() >> 24) | (std::uint64_t{1} << 39);
-        const int exponent = static_cast<int>(random() % 255) - 128 - 39;
-        ExpectSameText(Extend(significand, exponent, random() & 1));
-    }
+    ExpectSameTextOfRandomReal6(15, 1000000, -128, 255);
 }
 
 TEST(ValueToTextFast, RandomExtendedValuesMatchThePrintfDigits)
@@ -161,12 +167,7 @@ TEST(ValueToTextFast, RandomExtendedValuesMatchThePrintfDigits)
 TEST(ValueToTextFast, TheDecimalSeparatorOfTheLocale)
 {
     SeparatorScope comma(',');
-    std::mt19937_64 random(17);
-    for (int i = 0; i < 100000; ++i) {
-        const std::uint64_t significand = (random() >> 24) | (std::uint64_t{1} << 39);
-        const int exponent = static_cast<int>(random() % 120) - 60 - 39;
-        ExpectSameText(Extend(significand, exponent, random() & 1));
-    }
+    ExpectSameTextOfRandomReal6(17, 100000, -60, 120);
 }
 
 TEST(ValueToTextFast, DoublesGiveTheTextOfTheirExtendedValue)
