@@ -65,6 +65,7 @@ skip() { printf '  %-22s skipped: %s\n' "$1" "$2"; }
 model=$(lscpu 2>/dev/null | sed -n 's/^Model name:[[:space:]]*//p' | head -n1)
 echo "Machine: ${model:-unknown processor}, $(nproc) cores; ${PIN[*]:-no taskset}"
 echo "File: $FILE ($(( $(wc -l <"$FILE") - 1 )) lines after the first), m = $M, k = $K"
+echo "Peers: ${PYTHON:-no python3 with numpy}$(have_python && "$PYTHON" -c 'import numpy; print(" with numpy", numpy.__version__)'), $(command -v Rscript >/dev/null && Rscript --version 2>&1 | head -n1 || echo "no R")"
 echo
 
 # ---- In process ----------------------------------------------------------------------------
@@ -86,7 +87,7 @@ peer_in_process() {   # name, command...
   awk -v n="$name" -v s="$seconds" -v o="$ours" \
     'BEGIN { printf "  %-22s %8.2f ms, %5.2f times ours\n", n, s * 1000, s * 1000 / o }'
 }
-if have_python; then peer_in_process "numpy ($PYTHON)" "${NUMPY[@]}" "$PEERS/peer_stats.py"
+if have_python; then peer_in_process numpy "${NUMPY[@]}" "$PEERS/peer_stats.py"
 else skip numpy "$NO_PYTHON"; fi
 if have_r; then peer_in_process "R" Rscript "$PEERS/peer_stats.R"
 else skip R "$NO_R"; fi
