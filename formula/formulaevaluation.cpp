@@ -150,11 +150,12 @@ FormulaProgram::FormulaProgram(const FormulaNode &root)
         if (node.Kind == tcNumber) {
             step.What = FormulaStep::Action::Number;
             step.Text = node.Text;
+            step.Separator = DecimalSeparator();
             try {
                 step.Value = TextToValue(node.Text);
-                step.Separator = DecimalSeparator();
+                step.Converted = true;
             } catch (const EConvertError &) {
-                step.Separator = '\0';
+                // Converted again, and raising, at every evaluation.
             }
             add(std::move(step), 1);
         } else if (node.Kind == tcVariable) {
@@ -196,7 +197,7 @@ Extended FormulaProgram::Run(std::span<const Extended> values) const
     for (const FormulaStep &step : m_steps) {
         switch (step.What) {
         case FormulaStep::Action::Number:
-            stack[top++] = step.Separator == DecimalSeparator() ? step.Value : TextToValue(step.Text);
+            stack[top++] = step.Converted && step.Separator == DecimalSeparator() ? step.Value : TextToValue(step.Text);
             break;
         case FormulaStep::Action::Variable:
             stack[top++] = formula::VariableValue(step.Index, values);

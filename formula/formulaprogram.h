@@ -24,9 +24,10 @@ struct FormulaStep {
     TokenCode Kind = tcEnd;
     long long Index = -1;
     // A number's value as TextToValue gave it under the separator Separator when the formula was
-    // parsed; '\0' when it raised. Under another separator the text is converted again.
+    // parsed, if it converted then. Under another separator the text is converted again.
+    bool Converted = false;
+    char Separator = '.';
     Extended Value = 0;
-    char Separator = '\0';
     std::string Text;
 };
 
