@@ -99,6 +99,7 @@ if ! have_report; then
   skip "whole processes" "the program has no --report yet ($APP)"
   exit 0
 fi
+# Commands as words, as hyperfine -N splits them: the file's path must hold no blank here.
 names=(ours)
 commands=("env QT_QPA_PLATFORM=offscreen $APP --report --k $K $FILE")
 if have_python; then
