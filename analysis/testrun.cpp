@@ -26,6 +26,18 @@ bool Significant(Real6 statistic, const std::string &alphaDigits)
 
 } // namespace
 
+std::string SeasonalVerdict(Real6 zn, const std::string &alphaDigits)
+{
+    return Significant(zn, alphaDigits) ? "Sezonska: DA" : "Sezonska: NE";
+}
+
+std::string TrendVerdict(Real6 rn, const std::string &alphaDigits)
+{
+    if (!Significant(rn, alphaDigits))
+        return "Trend: NE";
+    return static_cast<Extended>(rn) >= 0.0L ? "Trend: Rastuci" : "Trend: Opadajuci";
+}
+
 Real6 SeriesMean(const LineSeries &series, std::uint16_t n)
 {
     return Real6(checked::Div(series.ValueTotal(), static_cast<Extended>(n)));
@@ -41,7 +53,7 @@ void RunTests(const LineSeries &series, std::uint16_t n, const TestRunSettings &
 
     if (settings.turningPoint) {
         const Real6 zn = TurningPointStatistic(series, n);
-        report[ResultLine::Seasonal] = Significant(zn, settings.alfaZ) ? "Sezonska: DA" : "Sezonska: NE";
+        report[ResultLine::Seasonal] = SeasonalVerdict(zn, settings.alfaZ);
         report[ResultLine::SeasonalStatistic] = "Test tacaka zaokreta, Zn = " + FormatFixed(zn, 6, 6);
     } else {
         report[ResultLine::SeasonalStatistic] = std::string();
@@ -50,10 +62,7 @@ void RunTests(const LineSeries &series, std::uint16_t n, const TestRunSettings &
 
     if (settings.rise) {
         const Real6 rn = RiseStatistic(series, n);
-        if (!Significant(rn, settings.alfaR))
-            report[ResultLine::Trend] = "Trend: NE";
-        else
-            report[ResultLine::Trend] = static_cast<Extended>(rn) >= 0.0L ? "Trend: Rastuci" : "Trend: Opadajuci";
+        report[ResultLine::Trend] = TrendVerdict(rn, settings.alfaR);
         report[ResultLine::TrendStatistic] = "Test rasta, Rn = " + FormatFixed(rn, 6, 6);
     } else {
         report[ResultLine::TrendStatistic] = std::string();

@@ -50,6 +50,12 @@ struct TestRunReport {
     }
 };
 
+// The verdicts as the window writes them: the normal probability of |statistic| (NormalIntegral)
+// against 0.5 - alpha, alpha being the two digits typed after "0." (`alphaDigits`, read as a whole
+// number, which fails with "'%s' is not a valid integer value").
+std::string SeasonalVerdict(Real6 zn, const std::string &alphaDigits);   // "Sezonska: DA" / "NE"
+std::string TrendVerdict(Real6 rn, const std::string &alphaDigits);      // "Trend: Rastuci" ...
+
 // Fills `report` line by line in the order the user sees them written. A failure (conversion,
 // store index, floating-point fault) propagates at once, leaving filled exactly the labels
 // written before it, so the caller can apply `report` whether or not the run threw.

@@ -1,18 +1,246 @@
-// The program: the application object, the main window, the message loop.
-#include "umain.h"
+// The program: the window with the files named on the command line, or, without a window,
+// the report of series files and the simulation to a series file.
+#include "commandline.h"
 #include "pictures.h"
 #include "platform/decimalseparator.h"
+#include "umain.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+const QString ProgramName = QStringLiteral("slucajnost");
+
+struct Options {
+    QCommandLineOption report{QStringLiteral("report")};
+    QCommandLineOption m{QStringLiteral("m"), QString(), QStringLiteral("M")};
+    QCommandLineOption alphaRise{QStringLiteral("alpha-rise"), QString(), QStringLiteral("DD")};
+    QCommandLineOption alphaTurning{QStringLiteral("alpha-turning"), QString(),
+                                    QStringLiteral("DD")};
+    QCommandLineOption k{QStringLiteral("k"), QString(), QStringLiteral("K")};
+    QCommandLineOption format{QStringLiteral("format"), QString(), QStringLiteral("FORMAT")};
+    QCommandLineOption simulate{QStringLiteral("simulate"), QString(), QStringLiteral("MODEL")};
+    QCommandLineOption n{QStringLiteral("n"), QString(), QStringLiteral("N")};
+    QCommandLineOption noise{QStringLiteral("noise"), QString(), QStringLiteral("S")};
+    QCommandLineOption seed{QStringLiteral("seed"), QString(), QStringLiteral("SEED")};
+    QCommandLineOption output{QStringLiteral("output"), QString(), QStringLiteral("FAJL")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
+
+    QList<const QCommandLineOption *> ReportOnly() const { return {&m, &alphaRise, &alphaTurning, &k, &format}; }
+    QList<const QCommandLineOption *> SimulateOnly() const { return {&n, &noise, &seed, &output}; }
+};
+
+// Raised for a command line the program cannot take; main() shows it with the usage.
+struct UsageError {
+    QString message;
+};
+
+// False when the parser found a fault; what it did read stays readable.
+bool Parse(QCommandLineParser &parser, const Options &options, const QStringList &arguments)
+{
+    // "-m 5" reads as "--m 5", and Qt's own "-platform" is never taken for letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const QCommandLineOption *option :
+         {&options.report, &options.m, &options.alphaRise, &options.alphaTurning, &options.k,
+          &options.format, &options.simulate, &options.n, &options.noise, &options.seed,
+          &options.output, &options.help, &options.version})
+        parser.addOption(*option);
+    return parser.parse(arguments);
+}
+
+QString Dashed(const QString &name)
+{
+    return QStringLiteral("--") + name;
+}
+
+// The parser's own complaint, in the program's language.
+UsageError ParseError(const QCommandLineParser &parser)
+{
+    if (!parser.unknownOptionNames().isEmpty())
+        return {QStringLiteral("nepoznata opcija %1").arg(Dashed(parser.unknownOptionNames().front()))};
+    const QString qtText = parser.errorText();
+    const QRegularExpressionMatch quoted =
+        QRegularExpression(QStringLiteral("'(.*)'")).match(qtText);
+    if (quoted.hasMatch() && qtText.startsWith(QLatin1String("Missing value")))
+        return {QStringLiteral("opciji %1 nedostaje vrednost").arg(quoted.captured(1))};
+    if (quoted.hasMatch() && qtText.startsWith(QLatin1String("Unexpected value")))
+        return {QStringLiteral("opcija %1 ne prima vrednost").arg(quoted.captured(1))};
+    return {qtText};
+}
+
+void RefuseOptions(const QCommandLineParser &parser, const QList<const QCommandLineOption *> &options,
+                   const QString &belongsTo)
+{
+    for (const QCommandLineOption *option : options)
+        if (parser.isSet(*option))
+            throw UsageError{QStringLiteral("opcija %1 ide samo uz %2")
+                                 .arg(Dashed(option->names().front()), belongsTo)};
+}
+
+std::uint64_t NumberOption(const QCommandLineParser &parser, const QCommandLineOption &option,
+                           std::uint64_t fallback, std::uint64_t minimum, std::uint64_t maximum)
+{
+    if (!parser.isSet(option))
+        return fallback;
+    const QString text = parser.value(option);
+    if (const std::optional<std::uint64_t> value = slc::WholeNumber(text, minimum, maximum))
+        return *value;
+    throw UsageError{QStringLiteral("vrednost opcije %1 nije ceo broj od %2 do %3: '%4'")
+                         .arg(Dashed(option.names().front()))
+                         .arg(minimum)
+                         .arg(maximum)
+                         .arg(text)};
+}
+
+// The two digits after "0." of a significance level, as the window's masked edit admits them.
+std::string AlphaOption(const QCommandLineParser &parser, const QCommandLineOption &option)
+{
+    if (!parser.isSet(option))
+        return "05";
+    const QString text = parser.value(option);
+    if (!slc::WholeNumber(text, 0, 99) || text.size() != 2)
+        throw UsageError{QStringLiteral("vrednost opcije %1 nije dve cifre: '%2'")
+                             .arg(Dashed(option.names().front()), text)};
+    return text.toStdString();
+}
+
+slc::ReportRequest ReportRequest(const QCommandLineParser &parser, const Options &options)
+{
+    RefuseOptions(parser, options.SimulateOnly(), QStringLiteral("--simulate"));
+    slc::ReportRequest request;
+    request.files = parser.positionalArguments();
+    if (request.files.isEmpty())
+        throw UsageError{QStringLiteral("--report trazi bar jedan fajl")};
+    request.settings.lag = std::to_string(NumberOption(parser, options.m, 50, 0, 65535));
+    request.settings.alfaR = AlphaOption(parser, options.alphaRise);
+    request.settings.alfaZ = AlphaOption(parser, options.alphaTurning);
+    if (parser.isSet(options.k))
+        request.k = static_cast<std::uint16_t>(NumberOption(parser, options.k, 0, 0, 65535));
+    const QString format = parser.isSet(options.format) ? parser.value(options.format)
+                                                        : QStringLiteral("text");
+    if (format == QLatin1String("text"))
+        request.format = slc::ReportFormat::Text;
+    else if (format == QLatin1String("csv"))
+        request.format = slc::ReportFormat::Csv;
+    else if (format == QLatin1String("json"))
+        request.format = slc::ReportFormat::Json;
+    else
+        throw UsageError{QStringLiteral("vrednost opcije --format nije text, csv ni json: '%1'")
+                             .arg(format)};
+    return request;
+}
+
+slc::SimulationRequest SimulationRequest(const QCommandLineParser &parser, const Options &options)
+{
+    RefuseOptions(parser, options.ReportOnly(), QStringLiteral("--report"));
+    if (!parser.positionalArguments().isEmpty())
+        throw UsageError{QStringLiteral("--simulate ne prima fajl: '%1'")
+                             .arg(parser.positionalArguments().front())};
+    slc::SimulationRequest request;
+    request.model = parser.value(options.simulate);
+    // The window's spin edits bound n and the noise level so.
+    request.n = static_cast<std::uint16_t>(NumberOption(parser, options.n, 500, 50, 20000));
+    request.noiseLevel = static_cast<int>(NumberOption(parser, options.noise, 1, 0, 9));
+    if (parser.isSet(options.seed))
+        request.seed = NumberOption(parser, options.seed, 0, 0, UINT64_MAX);
+    request.output = parser.value(options.output);
+    return request;
+}
+
+int ShowUsageError(const UsageError &error)
+{
+    QTextStream err(stderr);
+    err << ProgramName << ": " << error.message << "\n\n" << slc::UsageText();
+    return slc::ExitUsage;
+}
+
+// --help, --version, --report and --simulate: no window, so no display is needed.
+int RunWithoutWindow(int argc, char *argv[], const QCommandLineParser &parser,
+                     const Options &options, bool parsed)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Slucajnost"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SLUCAJNOST_VERSION));
+    slc::FollowLocaleDecimalSeparator(application);
+    QTextStream out(stdout);
+    if (parser.isSet(options.help)) {
+        out << slc::UsageText();
+        return slc::ExitSuccess;
+    }
+    if (parser.isSet(options.version)) {
+        out << ProgramName << ' ' << QCoreApplication::applicationVersion() << '\n';
+        return slc::ExitSuccess;
+    }
+    try {
+        if (!parsed)
+            throw ParseError(parser);
+        QTextStream err(stderr);
+        if (parser.isSet(options.report) && parser.isSet(options.simulate))
+            throw UsageError{QStringLiteral("--report i --simulate ne idu zajedno")};
+        if (parser.isSet(options.report)) {
+            const slc::ReportRequest request = ReportRequest(parser, options);
+            QFile in;
+            in.open(stdin, QIODevice::ReadOnly);
+            return slc::RunReport(request, in, out, err);
+        }
+        const slc::SimulationRequest request = SimulationRequest(parser, options);
+        QFile standardOutput;
+        standardOutput.open(stdout, QIODevice::WriteOnly);
+        return slc::RunSimulation(request, standardOutput, err);
+    } catch (const UsageError &error) {
+        return ShowUsageError(error);
+    }
+}
+
+QStringList Arguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    const Options options;
+    {
+        QCommandLineParser parser;
+        const bool parsed = Parse(parser, options, Arguments(argc, argv));
+        if (parser.isSet(options.help) || parser.isSet(options.version)
+            || parser.isSet(options.report) || parser.isSet(options.simulate))
+            return RunWithoutWindow(argc, argv, parser, options, parsed);
+    }
+
+    // The window's application takes Qt's own options (-platform, -style ...) out first.
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Slucajnost"));
+    QApplication::setApplicationVersion(QStringLiteral(SLUCAJNOST_VERSION));
     QApplication::setWindowIcon(slc::ApplicationIcon());
     slc::FollowLocaleDecimalSeparator(application);
 
+    QCommandLineParser parser;
+    const bool parsed = Parse(parser, options, QApplication::arguments());
+    try {
+        if (!parsed)
+            throw ParseError(parser);
+        RefuseOptions(parser, options.ReportOnly(), QStringLiteral("--report"));
+        RefuseOptions(parser, options.SimulateOnly(), QStringLiteral("--simulate"));
+    } catch (const UsageError &error) {
+        return ShowUsageError(error);
+    }
+
     TfrmMain frmMain;
     frmMain.show();
+    QTextStream err(stderr);
+    slc::OpenStartFiles(frmMain, parser.positionalArguments(), err);
     return application.exec();
 }

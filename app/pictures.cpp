@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QImage>
 #include <QPixmap>
 #include <functional>
 
@@ -153,9 +154,41 @@ QIcon MovingAveragePicture()
     return Draw(16, [](QPainter &p) { SmallChart(p, QRect(1, 2, 14, 12), false); });
 }
 
+namespace {
+
+void ApplicationIconDrawing(QPainter &p)
+{
+    SmallChart(p, QRect(1, 1, 14, 14), true);
+}
+
+} // namespace
+
 QIcon ApplicationIcon()
 {
-    return Draw(16, [](QPainter &p) { SmallChart(p, QRect(1, 1, 14, 14), true); });
+    return Draw(16, ApplicationIconDrawing);
+}
+
+void PaintApplicationIcon(QPainter &painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A one-pixel line drawn without smoothing fills the pixel right of and below its point;
+    // the half-pixel shift makes the smoothed lines cover the same cells.
+    painter.translate(0.5, 0.5);
+    ApplicationIconDrawing(painter);
+}
+
+QImage ApplicationIconImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    if (size == 16) {
+        ApplicationIconDrawing(painter);
+    } else {
+        painter.scale(size / 16.0, size / 16.0);
+        PaintApplicationIcon(painter);
+    }
+    return image;
 }
 
 } // namespace slc

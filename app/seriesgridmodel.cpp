@@ -30,6 +30,45 @@ void SeriesGridModel::SetValues(std::vector<std::string> texts)
     endResetModel();
 }
 
+bool SeriesGridModel::InsertRows(int row, int count)
+{
+    if (count <= 0)
+        return true;
+    if (RowCount() + count > MaxRowCount)
+        return false;
+    row = std::clamp(row, 1, RowCount());
+    beginInsertRows(QModelIndex(), row - 1, row + count - 2);
+    m_cells.insert(m_cells.begin() + row, std::size_t(count), std::string());
+    endInsertRows();
+    return true;
+}
+
+void SeriesGridModel::RemoveRows(int first, int count)
+{
+    first = std::max(first, 1);
+    count = std::min(count, RowCount() - first);
+    if (count <= 0)
+        return;
+    beginRemoveRows(QModelIndex(), first - 1, first + count - 2);
+    m_cells.erase(m_cells.begin() + first, m_cells.begin() + first + count);
+    endRemoveRows();
+}
+
+bool SeriesGridModel::WriteCells(int row, const std::vector<std::string> &texts)
+{
+    row = std::max(row, 1);
+    const long long needed = (long long)(row) + (long long)(texts.size());
+    if (needed > MaxRowCount)
+        return false;
+    if (needed > RowCount())
+        SetRowCount(int(needed));
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        m_cells[std::size_t(row) + i] = texts[i];
+    if (!texts.empty())
+        emit dataChanged(CellIndex(row), CellIndex(row + int(texts.size()) - 1));
+    return true;
+}
+
 void SeriesGridModel::SetCell(int row, std::string text)
 {
     m_cells[std::size_t(row)] = std::move(text);

@@ -31,6 +31,15 @@ public:
     // in one step.
     void SetValues(std::vector<std::string> texts);
 
+    // Inserts `count` empty value rows at grid row `row` (1 to RowCount()); false, and nothing
+    // changes, when the grid would hold more rows than a series has values.
+    bool InsertRows(int row, int count);
+    // Removes the value rows first .. first + count - 1; the rows below move up.
+    void RemoveRows(int first, int count);
+    // Writes `texts` into the value rows from grid row `row` on, adding rows as needed; false,
+    // and nothing changes, when the grid would hold more rows than a series has values.
+    bool WriteCells(int row, const std::vector<std::string> &texts);
+
     const std::string &Cell(int row) const { return m_cells[std::size_t(row)]; }
     void SetCell(int row, std::string text);
     // The value column from the header row down.

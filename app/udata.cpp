@@ -1,8 +1,17 @@
 #include "udata.h"
 
 #include "controls.h"
+#include "platform/errorhandler.h"
 #include "platform/interaction.h"
+#include "series/seriesvalues.h"
+#include "numeric/errors.h"
 #include "seriesgridmodel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <functional>
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,15 +21,33 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QRegularExpression>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace {
+
+// The lines of a pasted text: a break at the very end makes no empty line.
+QStringList PastedLines(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+bool HasSeveralLines(const QString &text)
+{
+    return PastedLines(text).size() > 1;
+}
 
 // Writes every change of a cell's editor into the cell at once, so whatever reads the grid
 // (OK, a save) sees the text being typed even while the editor is still open.
 class ImmediateCommitDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    ImmediateCommitDelegate(QObject *parent, std::function<void()> pasteLines)
+        : QStyledItemDelegate(parent), m_pasteLines(std::move(pasteLines)) {}
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override
@@ -47,9 +74,21 @@ public:
                 emit closeEditor(editor, NoHint);
                 return false;
             }
+            // A column pasted into a cell being edited fills a row per line, as outside the
+            // editor, instead of becoming one cell of all the lines.
+            if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)
+                && HasSeveralLines(QApplication::clipboard()->text())) {
+                emit commitData(editor);
+                emit closeEditor(editor, NoHint);
+                m_pasteLines();
+                return true;
+            }
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
+
+private:
+    std::function<void()> m_pasteLines;
 };
 
 // A sheet with a green plus: a new value. The disabled state is the style's greyed copy.
@@ -103,7 +142,7 @@ void TfrmData::CreateGrid()
     StringGrid->setObjectName(QStringLiteral("StringGrid"));
     StringGrid->setGeometry(4, 36, 245, 301);
     StringGrid->setModel(m_grid);
-    StringGrid->setItemDelegate(new ImmediateCommitDelegate(StringGrid));
+    StringGrid->setItemDelegate(new ImmediateCommitDelegate(StringGrid, [this] { PasteCells(); }));
     // No SelectedClicked: the view holds a click on the current cell back for a possible double
     // click, and drops the keys typed meanwhile.
     StringGrid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
@@ -134,6 +173,138 @@ void TfrmData::CreateGrid()
     labels->setDefaultSectionSize(24);
     labels->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     labels->setFixedWidth(64);
+    CreateGridCommands();
+}
+
+void TfrmData::CreateGridCommands()
+{
+    const auto add = [this](const QString &caption, const char *name, QKeySequence keys,
+                            void (TfrmData::*slot)()) {
+        auto *action = new QAction(caption, StringGrid);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(keys);
+        // The keys act while the grid has the focus; a cell's editor keeps its own.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        StringGrid->addAction(action);
+        return action;
+    };
+    CopyAction = add(QStringLiteral("Kopiraj"), "Kopiraj", QKeySequence(Qt::CTRL | Qt::Key_C),
+                     &TfrmData::CopyCells);
+    PasteAction = add(QStringLiteral("Nalepi"), "Nalepi", QKeySequence(Qt::CTRL | Qt::Key_V),
+                      &TfrmData::PasteCells);
+    InsertAction = add(QStringLiteral("Umetni vrednost"), "UmetniVrednost",
+                       QKeySequence(Qt::CTRL | Qt::Key_Insert), &TfrmData::InsertRow);
+    DeleteAction = add(QStringLiteral("Obrisi redove"), "ObrisiRedove",
+                       QKeySequence(Qt::CTRL | Qt::Key_Delete), &TfrmData::DeleteRows);
+    m_gridMenu = new QMenu(this);
+    m_gridMenu->addActions({CopyAction, PasteAction});
+    m_gridMenu->addSeparator();
+    m_gridMenu->addActions({InsertAction, DeleteAction});
+    StringGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StringGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        m_gridMenu->popup(StringGrid->viewport()->mapToGlobal(at));
+    });
+}
+
+std::vector<int> TfrmData::SelectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex &index : StringGrid->selectionModel()->selectedIndexes())
+        rows.push_back(slc::SeriesGridModel::GridRow(index));
+    if (rows.empty() && StringGrid->currentIndex().isValid())
+        rows.push_back(slc::SeriesGridModel::GridRow(StringGrid->currentIndex()));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void TfrmData::MakeCurrent(int row)
+{
+    const QModelIndex cell = m_grid->CellIndex(row);
+    StringGrid->setCurrentIndex(cell);
+    StringGrid->scrollTo(cell);
+}
+
+void TfrmData::CopyCells()
+{
+    QString text;
+    for (int row : SelectedRows())
+        text += QString::fromStdString(m_grid->Cell(row)) + QLatin1Char('\n');
+    QApplication::clipboard()->setText(text);
+}
+
+void TfrmData::PasteCells()
+{
+    std::vector<std::string> texts;
+    for (const QString &line : PastedLines(QApplication::clipboard()->text())) {
+        // A spreadsheet's row: its first field is the value.
+        const qsizetype end = line.indexOf(QRegularExpression(QStringLiteral("[\t;]")));
+        texts.push_back((end < 0 ? line : line.left(end)).toStdString());
+    }
+    const QModelIndex current = StringGrid->currentIndex();
+    const int first = current.isValid() ? slc::SeriesGridModel::GridRow(current) : m_grid->RowCount();
+    if (!m_grid->WriteCells(first, texts)) {
+        slc::Interaction::Current().Beep();
+        return;
+    }
+    StringGrid->selectionModel()->select(
+        QItemSelection(m_grid->CellIndex(first), m_grid->CellIndex(first + int(texts.size()) - 1)),
+        QItemSelectionModel::ClearAndSelect);
+    StringGrid->selectionModel()->setCurrentIndex(m_grid->CellIndex(first), QItemSelectionModel::NoUpdate);
+}
+
+void TfrmData::InsertRow()
+{
+    const QModelIndex current = StringGrid->currentIndex();
+    const int row = current.isValid() ? slc::SeriesGridModel::GridRow(current) : m_grid->RowCount();
+    if (!m_grid->InsertRows(row, 1)) {
+        slc::Interaction::Current().Beep();
+        return;
+    }
+    MakeCurrent(row);
+}
+
+void TfrmData::DeleteRows()
+{
+    const std::vector<int> rows = SelectedRows();
+    if (rows.empty())
+        return;
+    // From the bottom up, each run of neighbouring rows at once.
+    for (auto end = rows.rbegin(); end != rows.rend();) {
+        auto begin = end;
+        while (std::next(begin) != rows.rend() && *std::next(begin) == *begin - 1)
+            ++begin;
+        m_grid->RemoveRows(*begin, *end - *begin + 1);
+        end = std::next(begin);
+    }
+    if (m_grid->RowCount() > 1)
+        MakeCurrent(std::min(rows.front(), m_grid->RowCount() - 1));
+}
+
+void TfrmData::EditWithTextSelected(int row)
+{
+    MakeCurrent(row);
+    StringGrid->setFocus();
+    const QModelIndex cell = m_grid->CellIndex(row);
+    StringGrid->edit(cell);
+    if (auto *editor = qobject_cast<QLineEdit *>(StringGrid->indexWidget(cell)))
+        editor->selectAll();
+}
+
+void TfrmData::accept()
+{
+    const auto texts = m_grid->ValueTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        try {
+            slc::SeriesValue(texts[i]);
+        } catch (const slc::Error &error) {
+            slc::ShowErrorBox(QString::fromUtf8(error.what()));
+            EditWithTextSelected(int(i) + 1);
+            return;
+        }
+    }
+    QDialog::accept();
 }
 
 void TfrmData::btnNovaClick()

@@ -2,6 +2,10 @@
 // The series editor dialog: a two-column grid of labelled values that the user types or edits.
 #include <QDialog>
 
+#include <vector>
+
+class QAction;
+class QMenu;
 class QPushButton;
 class QTableView;
 
@@ -27,11 +31,34 @@ public:
     // holds as many values as a series can.
     void btnNovaClick();
 
+    // The grid's own commands, in its context menu and on their keys.
+    QAction *CopyAction = nullptr;     // "Kopiraj", Ctrl+C: the selected cells, one per line
+    QAction *PasteAction = nullptr;    // "Nalepi", Ctrl+V: the clipboard's lines from the current row
+    QAction *InsertAction = nullptr;   // "Umetni vrednost", Ctrl+Insert: an empty row above
+    QAction *DeleteAction = nullptr;   // "Obrisi redove", Ctrl+Delete: the selected rows
+    QMenu *GridMenu() const { return m_gridMenu; }
+
+    void CopyCells();
+    void PasteCells();
+    void InsertRow();
+    void DeleteRows();
+
+    // Closes the dialog with OK only when every value cell holds a number; otherwise shows the
+    // error box and leaves the dialog open on the first cell that does not, its text selected.
+    void accept() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void CreateGrid();
+    void CreateGridCommands();
+    // Grid rows of the selected cells, ascending; the current row when nothing is selected.
+    std::vector<int> SelectedRows() const;
+    void MakeCurrent(int row);
+    void EditWithTextSelected(int row);
+
+    QMenu *m_gridMenu = nullptr;
 
     slc::SeriesGridModel *m_grid = nullptr;
 };

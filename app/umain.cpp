@@ -1,5 +1,6 @@
 // The main window: layout, menu, command table, start state, enabling rule and the chart refresh.
 #include "umain.h"
+#include "chartview.h"
 #include "controls.h"
 #include "pictures.h"
 #include "platform/errorhandler.h"
@@ -7,29 +8,24 @@
 #include "platform/maskedit.h"
 #include "platform/modelcombobox.h"
 #include "platform/spinedit.h"
+#include "simulation/simulator.h"
 #include "udata.h"
+#include "udetalji.h"
 
 #include <QAction>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFrame>
-#include <QGraphicsLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLegend>
-#include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
-#include <QValueAxis>
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <utility>
 
 namespace {
 
@@ -138,35 +134,12 @@ QLabel *MakeResultLabel(QWidget *parent, const char *name, int left, int top, bo
     return label;
 }
 
-QAction *MakeAction(QMenu *menu, const char *name, const QString &caption)
+QAction *MakeAction(QMenu *menu, const char *name, const QString &caption, QKeySequence keys)
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
+    action->setShortcut(keys);
     return action;
-}
-
-// The range an axis shows for values from low to high; a single value gets room around it.
-std::pair<double, double> AxisRange(double low, double high)
-{
-    if (low < high)
-        return {low, high};
-    const double margin = std::max(1.0, std::abs(low) / 100);
-    return {low - margin, high + margin};
-}
-
-// Shows low to high on the axis, with ticks at round steps (1, 2 or 5 times a power of ten)
-// from zero, about five of them, whatever the range.
-void ScaleAxis(QValueAxis *axis, double low, double high)
-{
-    const auto [from, to] = AxisRange(low, high);
-    const double rough = (to - from) / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    const double ratio = rough / power;
-    const double step = (ratio <= 1 ? 1 : ratio <= 2 ? 2 : ratio <= 5 ? 5 : 10) * power;
-    axis->setRange(from, to);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    axis->setTickInterval(step);
 }
 
 } // namespace
@@ -181,6 +154,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     CreateMenu();
     SetTabOrder();
     BindCommands();
+    ConnectDetails();
+    setAcceptDrops(true);
     move(124, 95);
     resize(605, 417 + MainMenu->sizeHint().height());
     speK->setFocus();
@@ -191,7 +166,18 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     });
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    delete frmDetalji;
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    // The details window has no parent to close with; it goes when the program does.
+    if (frmDetalji)
+        frmDetalji->close();
+    QMainWindow::closeEvent(event);
+}
 
 void TfrmMain::CreateControls()
 {
@@ -209,6 +195,10 @@ void TfrmMain::CreateControls()
     layout->addWidget(pnlClient, 1);
     layout->addWidget(pnlBottom);
     setCentralWidget(client);
+    // The window never gets so small that a control of the panels is cut off; the chart keeps
+    // a strip of its own.
+    pnlTool->setMinimumWidth(605);
+    pnlClient->setMinimumHeight(80);
 
     CreateToolPanel();
     CreateBottomPanel();
@@ -249,8 +239,8 @@ void TfrmMain::CreateToolPanel()
     speK = MakeSpinEdit(p, "speK", "k", {5, 95, 10, 50}, 2, {325, 39, 41, 22});
 
     cmbPodaci = Place(new slc::ModelComboBox(p), "cmbPodaci", 416, 36, 105, 21);
-    cmbPodaci->addItems({QStringLiteral("Slucajna"), QStringLiteral("Trend + sum"),
-                         QStringLiteral("Sinus + sum"), QStringLiteral("Sinus + trend + sum")});
+    for (std::string_view caption : slc::kModelCaptions)
+        cmbPodaci->addItem(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
     cmbPodaci->SetItemHeight(13);
     Label10 = MakeLabel(p, "Label10", QStringLiteral("sum:"), 528, 40);
     speSum = MakeSpinEdit(p, "speSum", "sum", {0, 9, 1, 1}, 1, {556, 36, 33, 22});
@@ -318,49 +308,11 @@ void TfrmMain::CreateBottomPanel()
 
 void TfrmMain::CreateChart()
 {
-    auto *chart = new QChart();
-    chart->setTitle(QStringLiteral("TChart"));
-    chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->setAlignment(Qt::AlignRight);
-    // The chart's panel is short; the plot gets the room that Qt's default margins would take.
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    chart->layout()->setContentsMargins(0, 0, 0, 0);
-    chart->setBackgroundRoundness(0);
-    chart->setTitleFont(font());
-    chart->legend()->setFont(font());
-
-    const auto line = [chart](const QString &title, const QColor &colour) {
-        auto *series = new QLineSeries(chart);
-        series->setName(title);
-        series->setPen(QPen(colour, 1));
-        series->setPointsVisible(false);
-        series->setPointLabelsVisible(false);
-        chart->addSeries(series);
-        return series;
-    };
-    // The moving average is added after the values, so it is drawn over them.
-    ChartSeries1 = line(QStringLiteral("Serija"), QColor(255, 0, 0));
-    ChartSeries2 = line(QStringLiteral("Sredina"), QColor(0, 0, 160));
-    ChartSeries1->setObjectName(QStringLiteral("Series1"));
-    ChartSeries2->setObjectName(QStringLiteral("Series2"));
-
-    m_axisX = new QValueAxis(chart);
-    m_axisY = new QValueAxis(chart);
-    for (QValueAxis *axis : {m_axisX, m_axisY}) {
-        axis->setLabelsFont(font());
-        axis->setLabelFormat(QStringLiteral("%g"));
-    }
-    chart->addAxis(m_axisX, Qt::AlignBottom);
-    chart->addAxis(m_axisY, Qt::AlignLeft);
-    for (QLineSeries *series : {ChartSeries1, ChartSeries2}) {
-        series->attachAxis(m_axisX);
-        series->attachAxis(m_axisY);
-    }
-
-    Chart = new QChartView(chart, pnlClient);
+    Chart = new slc::SeriesChartView(Series1, Series2, pnlClient);
     Chart->setObjectName(QStringLiteral("Chart"));
-    Chart->setFocusPolicy(Qt::NoFocus);
     Chart->setAccessibleName(QStringLiteral("Grafik serije"));
+    ChartSeries1 = Chart->ValuesLine();
+    ChartSeries2 = Chart->AverageLine();
     auto *layout = new QVBoxLayout(pnlClient);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Chart);
@@ -372,19 +324,23 @@ void TfrmMain::CreateMenu()
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
     Podaci1 = MainMenu->addMenu(QStringLiteral("Serija"));
     Podaci1->setObjectName(QStringLiteral("Podaci1"));
-    Novi1 = MakeAction(Podaci1, "Novi1", QStringLiteral("Nova"));
-    Otvori1 = MakeAction(Podaci1, "Otvori1", QStringLiteral("Otvori"));
-    Prikazi1 = MakeAction(Podaci1, "Prikazi1", QStringLiteral("Izmena"));
-    Snimi1 = MakeAction(Podaci1, "Snimi1", QStringLiteral("Snimi"));
+    Novi1 = MakeAction(Podaci1, "Novi1", QStringLiteral("Nova"), Qt::CTRL | Qt::Key_N);
+    Otvori1 = MakeAction(Podaci1, "Otvori1", QStringLiteral("Otvori"), Qt::CTRL | Qt::Key_O);
+    Prikazi1 = MakeAction(Podaci1, "Prikazi1", QStringLiteral("Izmena"), Qt::CTRL | Qt::Key_E);
+    Snimi1 = MakeAction(Podaci1, "Snimi1", QStringLiteral("Snimi"), Qt::CTRL | Qt::Key_S);
     Testiranja1 = MainMenu->addMenu(QStringLiteral("Testiranja"));
     Testiranja1->setObjectName(QStringLiteral("Testiranja1"));
-    Testiraj = MakeAction(Testiranja1, "Testiraj", QStringLiteral("Testiraj"));
+    Testiraj = MakeAction(Testiranja1, "Testiraj", QStringLiteral("Testiraj"), Qt::CTRL | Qt::Key_T);
     Testiraj->setEnabled(false);
     Pokretnasredina1 = MakeAction(Testiranja1, "Pokretnasredina1",
-                                  QStringLiteral("Pokretna sredina"));
+                                  QStringLiteral("Pokretna sredina"), Qt::CTRL | Qt::Key_M);
     Pokretnasredina1->setEnabled(false);
+    Detaljitestiranja1 = MakeAction(Testiranja1, "Detaljitestiranja1",
+                                    QStringLiteral("Detalji testiranja..."), Qt::CTRL | Qt::Key_D);
+    Detaljitestiranja1->setEnabled(false);
     Izlaz1 = MainMenu->addAction(QStringLiteral("Izlaz"));
     Izlaz1->setObjectName(QStringLiteral("Izlaz1"));
+    Izlaz1->setShortcut(Qt::CTRL | Qt::Key_Q);
 }
 
 void TfrmMain::SetTabOrder()
@@ -395,6 +351,8 @@ void TfrmMain::SetTabOrder()
         medtK, medtAlfaZ, medtAlfaR, chbTestTZ, chbTestTR, chbTestCK, speK, speOBIM, speSum};
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
+    // The chart takes the focus after every control of the panels, for its keyboard menu.
+    setTabOrder(chain.back(), Chart);
 }
 
 void TfrmMain::BindCommands()
@@ -413,6 +371,7 @@ void TfrmMain::BindCommands()
         {&TfrmMain::btnTestiraj, &TfrmMain::Testiraj, &TfrmMain::btnTestirajClick},
         {&TfrmMain::btnSredine, &TfrmMain::Pokretnasredina1, &TfrmMain::btnSredineClick},
         {nullptr, &TfrmMain::Izlaz1, &TfrmMain::Izlaz1Click},
+        {nullptr, &TfrmMain::Detaljitestiranja1, &TfrmMain::Detaljitestiranja1Click},
     };
     for (const Command &command : commands) {
         const auto run = [this, handler = command.handler] { RunCommand(handler); };
@@ -425,10 +384,23 @@ void TfrmMain::BindCommands()
 
 void TfrmMain::RunCommand(void (TfrmMain::*handler)())
 {
-    slc::RunCommand([this, handler] { (this->*handler)(); });
-    RefreshChart();
-    for (QLabel *label : ResultLabels())
-        label->adjustSize();
+    RunCommand([this, handler] { (this->*handler)(); });
+}
+
+void TfrmMain::RunCommand(const std::function<void()> &command)
+{
+    const QScopedValueRollback running(m_commandRunning, true);
+    slc::RunCommand(command, [this] {
+        RefreshChart();
+        // Laid out and painted now: an error box of the command would otherwise stand over
+        // labels still sized for their old texts until it is closed.
+        for (QLabel *label : ResultLabels()) {
+            label->adjustSize();
+            if (label->isVisible())
+                label->repaint();
+        }
+        RefreshDetails();
+    });
 }
 
 std::array<QLabel *, slc::ResultLineCount> TfrmMain::ResultLabels() const
@@ -450,6 +422,7 @@ void TfrmMain::EnableAnalysis()
     Pokretnasredina1->setEnabled(true);
     btnTestiraj->setEnabled(true);
     btnSredine->setEnabled(true);
+    Detaljitestiranja1->setEnabled(true);
 }
 
 void TfrmMain::Izlaz1Click()
@@ -459,40 +432,5 @@ void TfrmMain::Izlaz1Click()
 
 void TfrmMain::RefreshChart()
 {
-    const auto push = [](const slc::LineSeries &store, QLineSeries *shown,
-                         unsigned long long &shownRevision) {
-        if (store.Revision() == shownRevision)
-            return false;
-        QList<QPointF> points;
-        points.reserve(qsizetype(store.Count()));
-        const std::vector<double> &xs = store.XValues();
-        const std::vector<double> &ys = store.YValues();
-        for (std::size_t i = 0; i < xs.size(); ++i)
-            points.append(QPointF(xs[i], ys[i]));
-        shown->replace(points);
-        shownRevision = store.Revision();
-        return true;
-    };
-    const bool changed1 = push(Series1, ChartSeries1, m_shownRevision1);
-    const bool changed2 = push(Series2, ChartSeries2, m_shownRevision2);
-    if (!changed1 && !changed2)
-        return;
-
-    double xLow = 0, xHigh = 1, yLow = 0, yHigh = 1;
-    bool any = false;
-    // The stores keep their x ascending and their y extremes as running figures, so the
-    // ranges need no pass over the points.
-    for (const slc::LineSeries *store : {&Series1, &Series2}) {
-        if (store->Count() == 0)
-            continue;
-        const double xMin = store->XValues().front();
-        const double xMax = store->XValues().back();
-        xLow = any ? std::min(xLow, xMin) : xMin;
-        xHigh = any ? std::max(xHigh, xMax) : xMax;
-        yLow = any ? std::min(yLow, store->ValueMinimum()) : store->ValueMinimum();
-        yHigh = any ? std::max(yHigh, store->ValueMaximum()) : store->ValueMaximum();
-        any = true;
-    }
-    ScaleAxis(m_axisX, xLow, xHigh);
-    ScaleAxis(m_axisY, yLow, yHigh);
+    Chart->Refresh();
 }

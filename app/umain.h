@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,12 +22,12 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
-class QChartView;
 class QLineSeries;
-class QValueAxis;
 class TfrmData;
+class TfrmDetalji;
 
 namespace slc {
+class SeriesChartView;
 class SpinEdit;
 class MaskEdit;
 class ModelComboBox;
@@ -38,6 +39,11 @@ class TfrmMain : public QMainWindow {
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
     ~TfrmMain() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+public:
 
     QFrame *pnlTool = nullptr;
     QFrame *pnlBottom = nullptr;
@@ -85,7 +91,7 @@ public:
     QLabel *lblCiklicneK = nullptr;
 
     // The chart draws the stores through these two; RefreshChart keeps them in step.
-    QChartView *Chart = nullptr;
+    slc::SeriesChartView *Chart = nullptr;
     QLineSeries *ChartSeries1 = nullptr;
     QLineSeries *ChartSeries2 = nullptr;
 
@@ -98,10 +104,13 @@ public:
     QMenu *Testiranja1 = nullptr;
     QAction *Testiraj = nullptr;
     QAction *Pokretnasredina1 = nullptr;
+    QAction *Detaljitestiranja1 = nullptr;
     QAction *Izlaz1 = nullptr;
 
     // The series editor dialog, created hidden right after the window; it lives as long.
     TfrmData *frmData = nullptr;
+    // The details window, made when first opened; it lives as long as this window.
+    TfrmDetalji *frmDetalji = nullptr;
 
     // The series store: the values, the moving average, and the count every reader takes as n.
     slc::LineSeries Series1;
@@ -122,6 +131,11 @@ public:
     void ReplaceSeries(const std::vector<double> &values, bool keepMovingAverage);
     void SimulateSeries();
     void LoadSeriesFromGrid();
+    // The reader of "Otvori fajl" once the file is chosen: the file's values become the series.
+    void LoadSeriesFromFile(const QString &fileName);
+    // Opens a named file as "Otvori fajl" would, as a command of its own: a failure shows the
+    // error box, and the chart is refreshed once. The command line and a drop use it.
+    void OpenFile(const QString &fileName);
     slc::Real6 SeriesMean();
     slc::Real6 TurningPointStatistic();
     slc::Real6 RiseStatistic();
@@ -137,10 +151,22 @@ public:
     void btnShowClick();
     void btnSaveClick();
     void Izlaz1Click();
+    void Detaljitestiranja1Click();
+
+    // What a test run reads from the controls: the check boxes, both alpha fields and m.
+    slc::TestRunSettings TestSettings() const;
+    // Shows the current series and settings in the details window, when it is open.
+    void RefreshDetails();
 
     // Pushes each store that changed since the last call into its chart series and rescales
     // the axes; every command ends with it, so the chart repaints once per command.
     void RefreshChart();
+
+protected:
+    // One local file dropped on the window is opened; anything else, and any drop while a
+    // command (with its modal dialog) is running, is refused.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void CreateControls();
@@ -151,10 +177,9 @@ private:
     void CreateMenu();
     void SetTabOrder();
     void BindCommands();
+    void ConnectDetails();
     void RunCommand(void (TfrmMain::*handler)());
+    void RunCommand(const std::function<void()> &command);
 
-    QValueAxis *m_axisX = nullptr;
-    QValueAxis *m_axisY = nullptr;
-    unsigned long long m_shownRevision1 = 0;
-    unsigned long long m_shownRevision2 = 0;
+    bool m_commandRunning = false;
 };

@@ -36,7 +36,7 @@ private:
 
 } // namespace
 
-void TfrmMain::btnTestirajClick()
+slc::TestRunSettings TfrmMain::TestSettings() const
 {
     slc::TestRunSettings settings;
     settings.turningPoint = chbTestTZ->isChecked();
@@ -47,10 +47,14 @@ void TfrmMain::btnTestirajClick()
     // The lag is read from the text itself, not as the spin edit's value, so that a text that is
     // not a whole number fails the run.
     settings.lag = medtK->Text().toStdString();
+    return settings;
+}
 
+void TfrmMain::btnTestirajClick()
+{
     slc::TestRunReport report;
     const ReportWriter writer(*this, report);
-    slc::RunTests(Series1, SeriesLength, settings, report);
+    slc::RunTests(Series1, SeriesLength, TestSettings(), report);
 }
 
 void TfrmMain::btnSredineClick()

@@ -7,6 +7,11 @@
 #include "series/seriesvalues.h"
 #include "udata.h"
 
+#include <QApplication>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <string>
 #include <vector>
 
@@ -58,10 +63,65 @@ void TfrmMain::btnLoadClick()
     const QString fileName = slc::Interaction::Current().GetOpenFileName();
     if (fileName.isEmpty())
         return;
+    LoadSeriesFromFile(fileName);
+}
+
+void TfrmMain::LoadSeriesFromFile(const QString &fileName)
+{
     // The whole file is read and converted first: a file that cannot be opened, or a bad line,
     // changes nothing.
     ReplaceSeries(slc::LoadSeriesFile(fileName), false);
     EnableAnalysis();
+}
+
+void TfrmMain::OpenFile(const QString &fileName)
+{
+    RunCommand([this, fileName] { LoadSeriesFromFile(fileName); });
+}
+
+namespace {
+
+// The one local file a drag carries, or an empty name when it carries anything else: several
+// things, a folder, a remote address, a name that is no file, or no address at all.
+QString DraggedFile(const QMimeData *data)
+{
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile())
+        return QString();
+    const QString path = urls.front().toLocalFile();
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+// No command is running and no modal dialog is open, so a new command may start.
+bool Idle(bool commandRunning)
+{
+    return !commandRunning && !QApplication::activeModalWidget();
+}
+
+} // namespace
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (Idle(m_commandRunning) && !DraggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TfrmMain::dropEvent(QDropEvent *event)
+{
+    const QString fileName = DraggedFile(event->mimeData());
+    if (!Idle(m_commandRunning) || fileName.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The drag's source waits until the drop returns, so the file is opened (and a failure
+    // shown in its box) only afterwards; a command that began in between wins.
+    QMetaObject::invokeMethod(this, [this, fileName] {
+        if (Idle(m_commandRunning))
+            OpenFile(fileName);
+    }, Qt::QueuedConnection);
 }
 
 void TfrmMain::btnSaveClick()

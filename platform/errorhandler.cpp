@@ -24,15 +24,21 @@ void ShowErrorBox(const QString &message)
     Interaction::Current().ShowError(ErrorBoxText(message));
 }
 
-void RunCommand(const std::function<void()> &command)
+void RunCommand(const std::function<void()> &command, const std::function<void()> &settle)
 {
+    QString failure;
     try {
         command();
     } catch (const EAbort &) {
         // The user has been told already.
     } catch (const std::exception &error) {
-        ShowErrorBox(QString::fromUtf8(error.what()));
+        failure = QString::fromUtf8(error.what());
     }
+    // What the command changed is on screen before a box stands in front of it.
+    if (settle)
+        settle();
+    if (!failure.isNull())
+        ShowErrorBox(failure);
 }
 
 } // namespace slc

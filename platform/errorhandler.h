@@ -14,7 +14,8 @@ QString ErrorBoxText(const QString &message);
 void ShowErrorBox(const QString &message);
 
 // Runs a command to its end or to its first exception. EAbort ends it silently; any other
-// exception is shown in the error box; either way the program goes on.
-void RunCommand(const std::function<void()> &command);
+// exception is shown in the error box; either way the program goes on. `settle`, when given,
+// runs after the command either way and before the error box, to bring the screen up to date.
+void RunCommand(const std::function<void()> &command, const std::function<void()> &settle = {});
 
 } // namespace slc

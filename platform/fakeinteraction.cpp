@@ -14,6 +14,8 @@ FakeInteraction::~FakeInteraction()
 
 void FakeInteraction::ShowError(const QString &text)
 {
+    if (onError)
+        onError(text);
     events.push_back({Kind::Error, text});
 }
 
@@ -45,6 +47,14 @@ QString FakeInteraction::GetSaveFileName()
     QString name = TakeFront(saveFileNames);
     events.push_back({Kind::SaveFile, name});
     return name;
+}
+
+QString FakeInteraction::GetSaveFileName(const QStringList &filters, QString &chosenFilter)
+{
+    offeredFilters = filters;
+    const QString filter = TakeFront(saveFilters);
+    chosenFilter = filter.isEmpty() ? filters.value(0) : filter;
+    return GetSaveFileName();
 }
 
 int FakeInteraction::ExecDialog(QDialog *dialog)

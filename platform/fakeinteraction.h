@@ -28,14 +28,22 @@ public:
     void ShowMessage(const QString &text) override;
     QString GetOpenFileName() override;
     QString GetSaveFileName() override;
+    QString GetSaveFileName(const QStringList &filters, QString &chosenFilter) override;
     int ExecDialog(QDialog *dialog) override;
     void Beep() override;
 
     // Answers, used in order; when a queue is empty the user cancels.
     std::deque<QString> openFileNames;
     std::deque<QString> saveFileNames;
+    // The filter chosen in a save dialog with filters, used in order; the first offered otherwise.
+    std::deque<QString> saveFilters;
+    // The filters offered by the last save dialog with filters.
+    QStringList offeredFilters;
     // Each answer may fill in the dialog before returning its result.
     std::deque<std::function<int(QDialog *)>> dialogAnswers;
+
+    // Called as each error box opens, to look at the window the user sees behind it.
+    std::function<void(const QString &)> onError;
 
     std::vector<Event> events;
     // The texts of the error boxes shown, in order.

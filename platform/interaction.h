@@ -1,6 +1,7 @@
 #pragma once
 // The one seam for every modal interaction with the user, so tests can script the answers.
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
@@ -18,6 +19,9 @@ public:
     // The series file dialogs; an empty name means the user cancelled.
     virtual QString GetOpenFileName() = 0;
     virtual QString GetSaveFileName() = 0;
+    // A save dialog offering `filters` ("PNG slika (*.png)", ...), the first chosen at start; the
+    // filter the user chose is written to `chosenFilter`. An empty name means the user cancelled.
+    virtual QString GetSaveFileName(const QStringList &filters, QString &chosenFilter) = 0;
     // Runs a modal dialog and returns its result (QDialog::Accepted or QDialog::Rejected).
     virtual int ExecDialog(QDialog *dialog) = 0;
     // The refusal sound of an input control.

@@ -65,6 +65,20 @@ QString QtInteraction::GetSaveFileName()
     return RunFileDialog(QFileDialog::AcceptSave, QString());
 }
 
+QString QtInteraction::GetSaveFileName(const QStringList &filters, QString &chosenFilter)
+{
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    chosenFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().constFirst();
+}
+
 int QtInteraction::ExecDialog(QDialog *dialog)
 {
     return dialog->exec();

@@ -12,6 +12,7 @@ public:
     void ShowMessage(const QString &text) override;
     QString GetOpenFileName() override;
     QString GetSaveFileName() override;
+    QString GetSaveFileName(const QStringList &filters, QString &chosenFilter) override;
     int ExecDialog(QDialog *dialog) override;
     void Beep() override;
 };

@@ -15,6 +15,7 @@ SpinEdit::SpinEdit(int minimum, int maximum, int increment, QWidget *parent)
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     setAccelerated(false);
     SetValue(minimum);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::TextChanged);
 }
 
 int SpinEdit::Value() const

@@ -28,6 +28,10 @@ public:
     QValidator::State validate(QString &input, int &pos) const override;
     void fixup(QString &input) const override;
 
+signals:
+    // Every change of the text, typed or set.
+    void TextChanged(const QString &text);
+
 protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -6,8 +6,43 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace slc {
+
+namespace {
+
+// Editors that save "Unicode" text begin the file with a byte-order mark; such a text is decoded
+// and read by the same rules. Every other file is single-byte text, as the program writes it.
+std::vector<double> ReadSeriesBytes(const QByteArray &bytes)
+{
+    const auto view = [](const QByteArray &text) {
+        return std::string_view(text.constData(), std::size_t(text.size()));
+    };
+    struct Mark {
+        const char *bytes;
+        qsizetype size;
+        QStringConverter::Encoding encoding;
+    };
+    // The four-byte marks first: a UTF-32 mark begins like a UTF-16 one.
+    static const Mark marks[] = {
+        {"\xFF\xFE\x00\x00", 4, QStringConverter::Utf32LE},
+        {"\x00\x00\xFE\xFF", 4, QStringConverter::Utf32BE},
+        {"\xEF\xBB\xBF", 3, QStringConverter::Utf8},
+        {"\xFF\xFE", 2, QStringConverter::Utf16LE},
+        {"\xFE\xFF", 2, QStringConverter::Utf16BE},
+    };
+    for (const Mark &mark : marks) {
+        if (!bytes.startsWith(QByteArrayView(mark.bytes, mark.size)))
+            continue;
+        QStringDecoder decode(mark.encoding, QStringConverter::Flag::Stateless);
+        const QByteArray text = QString(decode(bytes.mid(mark.size))).toUtf8();
+        return ReadSeriesText(view(text), TextBytes::Utf8);
+    }
+    return ReadSeriesText(view(bytes));
+}
+
+} // namespace
 
 std::vector<double> LoadSeriesFile(const QString &fileName)
 {
@@ -19,21 +54,36 @@ std::vector<double> LoadSeriesFile(const QString &fileName)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw cannotOpen();
-    return ReadSeriesText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    return ReadSeriesBytes(bytes);
+}
+
+WholeFileWrite WriteWholeFile(const QString &fileName, const char *data, qint64 size)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return WholeFileWrite::CannotCreate;
+    // A write that fits QFileDevice's buffer only reaches the disk at the flush, whose failure
+    // commit() would not see: it would rename a truncated file over the old one.
+    const bool written = file.write(data, size) == size && file.flush();
+    if (written && file.commit())
+        return WholeFileWrite::Done;
+    // The temporary file goes with `file`; a rename that fails means the target cannot be made.
+    if (!written || file.error() == QFileDevice::WriteError)
+        return WholeFileWrite::WriteFailed;
+    return WholeFileWrite::CannotCreate;
 }
 
 void SaveSeriesFile(const QString &fileName, const std::vector<std::string> &lines)
 {
     const std::string text = SeriesFileText(lines);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EFileError("Cannot create file " + fileName.toStdString());
-    const bool written = file.write(text.data(), qint64(text.size())) == qint64(text.size());
-    if (written && file.commit())
+    switch (WriteWholeFile(fileName, text.data(), qint64(text.size()))) {
+    case WholeFileWrite::Done:
         return;
-    // The temporary file goes with `file`; a rename that fails means the target cannot be made.
-    if (!written || file.error() == QFileDevice::WriteError)
+    case WholeFileWrite::WriteFailed:
         throw EFileError("Stream write error");
+    case WholeFileWrite::CannotCreate:
+        break;
+    }
     throw EFileError("Cannot create file " + fileName.toStdString());
 }
 

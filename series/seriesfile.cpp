@@ -47,14 +47,14 @@ bool IsAscii(std::string_view bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](unsigned char c) { return c < 0x80; });
 }
 
-double ReadValue(std::string_view line)
+double ReadValue(std::string_view line, TextBytes bytes)
 {
     try {
         return SeriesValue(line);
     } catch (const EConvertError &) {
         // A line of plain ASCII is already quoted right; only other bytes need the conversion
         // (a bad line may be tens of megabytes long, so it is not copied without need).
-        if (IsAscii(line))
+        if (bytes == TextBytes::Utf8 || IsAscii(line))
             throw;
         throw EConvertError::NotFloat(Latin1ToUtf8(line));
     }
@@ -105,7 +105,7 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
-std::vector<double> ReadSeriesText(std::string_view text)
+std::vector<double> ReadSeriesText(std::string_view text, TextBytes bytes)
 {
     std::vector<double> values;
     // A value line holds a character and a break at least.
@@ -114,7 +114,7 @@ std::vector<double> ReadSeriesText(std::string_view text)
     ForEachLine(text, [&](std::string_view line) {
         if (std::exchange(header, false) || IsSkipped(line))
             return;
-        const double value = ReadValue(line);
+        const double value = ReadValue(line, bytes);
         if (values.size() == MaxSeriesLength)
             throw Error("Serija moze imati najvise 65535 vrednosti");
         values.push_back(value);

@@ -13,11 +13,15 @@ namespace slc {
 // makes two breaks; a break at the very end adds no empty line; a NUL ends the text.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// How the bytes of a text read as characters in a message: one character per byte, as the
+// program writes its files, or UTF-8 (a file that began with a byte-order mark, decoded).
+enum class TextBytes { SingleByte, Utf8 };
+
 // The values of a series file, each rounded to Real6. Line 1 is never read; lines beginning
 // with "[" and lines that are empty or hold only blanks are skipped; every other line must hold
 // one number. Throws EConvertError or EOverflow at the first bad line, and Error
 // "Serija moze imati najvise 65535 vrednosti" when the file holds more values than a series can.
-std::vector<double> ReadSeriesText(std::string_view text);
+std::vector<double> ReadSeriesText(std::string_view text, TextBytes bytes = TextBytes::SingleByte);
 
 // The bytes of a series file whose lines are `lines`, each followed by CR LF.
 std::string SeriesFileText(const std::vector<std::string> &lines);

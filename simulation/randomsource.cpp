@@ -18,9 +18,17 @@ std::uint32_t MillisecondsOfDay()
 
 void ClockRandomSource::SeedFromClock() { m_engine.seed(MillisecondsOfDay()); }
 
-Extended ClockRandomSource::Next()
+SeededRandomSource::SeededRandomSource(std::uint64_t seed) : m_seed(seed)
 {
-    // 53 random bits scaled by 2^-53: never 1, unlike generate_canonical in some libraries.
+    m_engine.seed(m_seed);
+}
+
+void SeededRandomSource::SeedFromClock() { m_engine.seed(m_seed); }
+
+Extended MersenneRandomSource::Next()
+{
+    // 53 random bits scaled by 2^-53, both steps exact: never 1, unlike generate_canonical in
+    // some libraries, and no rounding that could differ from one machine to another.
     return static_cast<Extended>(m_engine() >> 11) * 0x1p-53L;
 }
 

@@ -16,16 +16,32 @@ public:
     virtual Extended Next() = 0;
 };
 
+// The 64-bit Mersenne Twister: the standard fixes its output for every seed, and the numbers
+// are made from it by exact operations only, so a seed gives the same series on every machine.
+class MersenneRandomSource : public RandomSource {
+public:
+    Extended Next() override;
+
+protected:
+    std::mt19937_64 m_engine;
+};
+
 // Seeded from the time of day to the millisecond, so simulations started at different
 // moments give different series.
-class ClockRandomSource : public RandomSource {
+class ClockRandomSource : public MersenneRandomSource {
 public:
     void SeedFromClock() override;
-    Extended Next() override;
     void Seed(std::uint32_t seed) { m_engine.seed(seed); }
+};
+
+// Seeded with a number the user chose: every simulation starts again from it, so it repeats.
+class SeededRandomSource : public MersenneRandomSource {
+public:
+    explicit SeededRandomSource(std::uint64_t seed);
+    void SeedFromClock() override;
 
 private:
-    std::mt19937_64 m_engine;
+    std::uint64_t m_seed;
 };
 
 // Milliseconds since midnight, local time.

@@ -3,13 +3,19 @@
 #include "numeric/real6.h"
 #include "simulation/randomsource.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace slc {
 
 enum class SimulationModel { Random = 0, Trend = 1, Sine = 2, SineTrend = 3 };
+
+// The built-in models as the model box lists them, in the order of SimulationModel.
+inline constexpr std::array<std::string_view, 4> kModelCaptions = {
+    "Slucajna", "Trend + sum", "Sinus + sum", "Sinus + trend + sum"};
 
 // The time step of the sine models and of the formula's t: the extended value nearest to 2/53.
 inline constexpr Extended kOmega = 2.0L / 53.0L;

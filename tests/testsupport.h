@@ -1,13 +1,16 @@
 #pragma once
 // Helpers every test folder shares: exact bits of a double, the decimal separator for one test,
-// and the text of the error that an action raises.
+// a full disk for one test, and the text of the error that an action raises.
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
 
 #include <bit>
+#include <csignal>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace slctest {
 
@@ -29,6 +32,31 @@ public:
     ~SeparatorScope() { slc::SetDecimalSeparator('.'); }
     SeparatorScope(const SeparatorScope &) = delete;
     SeparatorScope &operator=(const SeparatorScope &) = delete;
+};
+
+// Lets the process write no file larger than `bytes` while it lives: a full disk, for one test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
 };
 
 // The message of the error of type E that f raises, or "(no error)"; an error of another type

@@ -1,5 +1,6 @@
 #pragma once
 // The main window shown and active, with a scripted user at every modal interaction.
+#include "chartview.h"
 #include "platform/fakeinteraction.h"
 #include "platform/maskedit.h"
 #include "platform/modelcombobox.h"
@@ -9,6 +10,13 @@
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Failures show the text of a QString.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -23,6 +23,8 @@ TEST_F(MainWindowTest, EnableAnalysisEnablesBothButtonsAndBothMenuItems)
     EXPECT_TRUE(window.Pokretnasredina1->isEnabled());
     EXPECT_TRUE(window.btnTestiraj->isEnabled());
     EXPECT_TRUE(window.btnSredine->isEnabled());
+    // The details window's item follows the four.
+    EXPECT_TRUE(window.Detaljitestiranja1->isEnabled());
 }
 
 TEST_F(MainWindowTest, AcceleratorsPressTheirButtonsAndLeaveTheFocus)

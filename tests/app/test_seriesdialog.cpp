@@ -126,13 +126,13 @@ TEST_F(SeriesDialog, TabOrderAndTabWithinTheGrid)
 
 TEST_F(SeriesDialog, TypingWritesIntoTheCellAtOnce)
 {
-    dialog.Grid().SetValues({"", ""});
+    dialog.Grid().SetValues({"1", ""});
     TypeIntoCell(2, "12.5");
     ASSERT_NE(OpenEditor(), nullptr);
     EXPECT_EQ(dialog.Grid().Cell(2), "12.5");
     QTest::keyClick(OpenEditor(), Qt::Key_Backspace);
     EXPECT_EQ(dialog.Grid().Cell(2), "12.");
-    EXPECT_EQ(Texts(dialog.Grid()), (std::vector<std::string>{"", "", "12."}));
+    EXPECT_EQ(Texts(dialog.Grid()), (std::vector<std::string>{"", "1", "12."}));
 
     // OK pressed while the editor is still open reads what it holds.
     QTest::mouseClick(dialog.btnOk, Qt::LeftButton);

@@ -42,6 +42,7 @@ TEST_F(MainWindowTest, OpensWithEmptyResultsTheFirstModelAndAnalysisDisabled)
     EXPECT_FALSE(window.btnSredine->isEnabled());
     EXPECT_FALSE(window.Testiraj->isEnabled());
     EXPECT_FALSE(window.Pokretnasredina1->isEnabled());
+    EXPECT_FALSE(window.Detaljitestiranja1->isEnabled());
     for (QWidget *command : {(QWidget *)window.btnNew, (QWidget *)window.btnLoad,
                              (QWidget *)window.btnShow, (QWidget *)window.btnSave,
                              (QWidget *)window.btnGenerator})
@@ -183,27 +184,31 @@ TEST_F(MainWindowTest, LabelsStandWhereTheyBelongWithTheirFonts)
     EXPECT_EQ(window.Label1->text(), QStringLiteral("m:"));
 }
 
-TEST_F(MainWindowTest, MenuHasItsItemsWithoutShortcutsOrUnderlines)
+// The captions have no underlined letter; the standard keys stand beside them in the menus.
+TEST_F(MainWindowTest, MenuHasItsItemsWithTheirKeysAndNoUnderlines)
 {
     struct Item {
         QAction *action;
         const char *name;
         const char *caption;
+        const char *keys;
     };
     const Item items[] = {
-        {window.Podaci1->menuAction(), "Podaci1", "Serija"},
-        {window.Novi1, "Novi1", "Nova"},
-        {window.Otvori1, "Otvori1", "Otvori"},
-        {window.Prikazi1, "Prikazi1", "Izmena"},
-        {window.Snimi1, "Snimi1", "Snimi"},
-        {window.Testiranja1->menuAction(), "Testiranja1", "Testiranja"},
-        {window.Testiraj, "Testiraj", "Testiraj"},
-        {window.Pokretnasredina1, "Pokretnasredina1", "Pokretna sredina"},
-        {window.Izlaz1, "Izlaz1", "Izlaz"},
+        {window.Podaci1->menuAction(), "Podaci1", "Serija", ""},
+        {window.Novi1, "Novi1", "Nova", "Ctrl+N"},
+        {window.Otvori1, "Otvori1", "Otvori", "Ctrl+O"},
+        {window.Prikazi1, "Prikazi1", "Izmena", "Ctrl+E"},
+        {window.Snimi1, "Snimi1", "Snimi", "Ctrl+S"},
+        {window.Testiranja1->menuAction(), "Testiranja1", "Testiranja", ""},
+        {window.Testiraj, "Testiraj", "Testiraj", "Ctrl+T"},
+        {window.Pokretnasredina1, "Pokretnasredina1", "Pokretna sredina", "Ctrl+M"},
+        {window.Detaljitestiranja1, "Detaljitestiranja1", "Detalji testiranja...", "Ctrl+D"},
+        {window.Izlaz1, "Izlaz1", "Izlaz", "Ctrl+Q"},
     };
     for (const Item &i : items) {
         EXPECT_EQ(i.action->text(), QString::fromLatin1(i.caption));
-        EXPECT_TRUE(i.action->shortcut().isEmpty()) << i.name;
+        EXPECT_EQ(i.action->shortcut().toString(QKeySequence::PortableText), QString::fromLatin1(i.keys))
+            << i.name;
     }
     EXPECT_EQ(window.Podaci1->objectName(), QStringLiteral("Podaci1"));
     EXPECT_EQ(window.Testiranja1->objectName(), QStringLiteral("Testiranja1"));
@@ -214,7 +219,7 @@ TEST_F(MainWindowTest, MenuHasItsItemsWithoutShortcutsOrUnderlines)
     EXPECT_EQ(window.Podaci1->actions(),
               (QList<QAction *>{window.Novi1, window.Otvori1, window.Prikazi1, window.Snimi1}));
     EXPECT_EQ(window.Testiranja1->actions(),
-              (QList<QAction *>{window.Testiraj, window.Pokretnasredina1}));
+              (QList<QAction *>{window.Testiraj, window.Pokretnasredina1, window.Detaljitestiranja1}));
     EXPECT_EQ(window.Izlaz1->menu(), nullptr);
 }
 

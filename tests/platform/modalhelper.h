@@ -9,7 +9,9 @@ inline void WhenModalOpens(std::function<void(QWidget *)> act)
 {
     auto *timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
+        // Only once it is the active window do the user's keys and clicks reach it.
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && QApplication::activeWindow() == modal) {
             timer->stop();
             timer->deleteLater();
             act(modal);

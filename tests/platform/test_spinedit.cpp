@@ -4,6 +4,7 @@
 #include "platform/fakeinteraction.h"
 #include "platform/spinedit.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using slc::SpinEdit;
@@ -133,4 +134,17 @@ TEST(SpinEdit, EqualBoundsMeanNoRange)
     EXPECT_EQ(edit.Text(), QStringLiteral("12345"));
     edit.stepBy(-3);
     EXPECT_EQ(edit.Text(), QStringLiteral("12342"));
+}
+
+TEST_F(SpinEditTest, EveryChangeOfTheTextIsAnnounced)
+{
+    QSignalSpy changes(edit, &SpinEdit::TextChanged);
+    Retype(QStringLiteral("7"));                 // cleared, then one digit typed
+    QTest::keyClick(edit, Qt::Key_Up);           // 17
+    edit->SetValue(99);                          // 95
+    QTest::keyClick(edit, Qt::Key_A);            // refused: no change
+    QStringList texts;
+    for (const QList<QVariant> &change : changes)
+        texts.append(change.at(0).toString());
+    EXPECT_EQ(texts, (QStringList{"", "7", "17", "95"}));
 }

@@ -176,6 +176,49 @@ TEST(SeriesFile, BadLinesAreRefusedWithTheirText)
     }
 }
 
+// The bytes of `text` (ASCII or Latin-1 only) in UTF-16 or UTF-32, little or big end first.
+std::string Wide(const std::string &text, int width, bool bigEndian)
+{
+    std::string bytes;
+    for (unsigned char c : text) {
+        std::string unit(std::size_t(width), '\0');
+        unit[bigEndian ? std::size_t(width - 1) : 0] = char(c);
+        bytes += unit;
+    }
+    return bytes;
+}
+
+TEST(SeriesFile, UnicodeFilesWithAByteOrderMarkReadAsTheirPlainTwins)
+{
+    Folder folder;
+    const std::string plain = "header\r\n1\r\n[komentar\r\n\r\n -2.5 \n3e2\r0.1";
+    const std::vector<double> expected = slc::LoadSeriesFile(folder.Write("plain.txt", plain));
+    ASSERT_EQ(Bits(expected), Bits(std::vector<double>{1, -2.5, 300, 0x1.999999999ap-4}));
+    const struct {
+        const char *name;
+        std::string bytes;
+    } files[] = {
+        {"utf8.txt", "\xEF\xBB\xBF" + plain},
+        {"utf16le.txt", "\xFF\xFE" + Wide(plain, 2, false)},
+        {"utf16be.txt", "\xFE\xFF" + Wide(plain, 2, true)},
+        {"utf32le.txt", std::string("\xFF\xFE\0\0", 4) + Wide(plain, 4, false)},
+        {"utf32be.txt", std::string("\0\0\xFE\xFF", 4) + Wide(plain, 4, true)},
+    };
+    for (const auto &f : files)
+        EXPECT_EQ(Bits(slc::LoadSeriesFile(folder.Write(f.name, f.bytes))), Bits(expected)) << f.name;
+
+    // Their bad lines are quoted as the characters they hold, and a NUL still ends the text.
+    EXPECT_EQ(ErrorOf([&] { slc::LoadSeriesFile(folder.Write("bad.txt", "\xFF\xFE" + Wide("\r\n1\r\n", 2, false) + "\x7E\x01" + Wide("\r\n", 2, false))); }),
+              "'\xC5\xBE' is not a valid floating point value");
+    EXPECT_EQ(ErrorOf([&] { slc::LoadSeriesFile(folder.Write("bad8.txt", "\xEF\xBB\xBF\r\n1\r\n\xC5\xBE\r\n")); }),
+              "'\xC5\xBE' is not a valid floating point value");
+    EXPECT_EQ(Bits(slc::LoadSeriesFile(folder.Write("nul.txt", "\xFE\xFF" + Wide(std::string("\r\n1\r\n\0\r\nx", 8), 2, true)))),
+              Bits(std::vector<double>{1}));
+    // Without a mark, the bytes are read one by one as before: the NUL after the first byte of
+    // a UTF-16 text without its mark ends the text.
+    EXPECT_TRUE(slc::LoadSeriesFile(folder.Write("nomark.txt", Wide(plain, 2, false))).empty());
+}
+
 TEST(SeriesFile, AtMost65535Values)
 {
     std::string text = "\r\n";
@@ -274,28 +317,6 @@ TEST(SeriesFile, SaveIntoAReadOnlyFolderLeavesTheFileAsItWas)
     EXPECT_EQ(QDir(locked).entryList(QDir::Files), QStringList{"series.txt"});
 }
 
-// Lets the process write no file larger than `bytes` while it lives: a full disk, for one test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = nullptr;
-};
-
 TEST(SeriesFile, FailedWriteLeavesTheFileAsItWas)
 {
     Folder folder;
@@ -303,8 +324,24 @@ TEST(SeriesFile, FailedWriteLeavesTheFileAsItWas)
     std::vector<double> values(20000, 0x1.999999999ap-4);
     std::string message;
     {
-        FileSizeLimit limit(1000);
+        slctest::FileSizeLimit limit(1000);
         message = ErrorOf([&] { slc::SaveSeriesFile(path, FileLines(values)); });
+    }
+    EXPECT_EQ(message, "Stream write error");
+    EXPECT_EQ(Folder::Read(path), "\r\n1\r\n");
+    EXPECT_EQ(QDir(folder.Path("")).entryList(QDir::Files), QStringList{"series.txt"});
+}
+
+// A short file sits in the device's buffer until the commit; a disk that fills up then must not
+// leave the start of it in place of the old file.
+TEST(SeriesFile, FailedWriteOfAShortFileLeavesTheFileAsItWas)
+{
+    Folder folder;
+    const QString path = folder.Write("series.txt", "\r\n1\r\n");
+    std::string message;
+    {
+        slctest::FileSizeLimit limit(4);
+        message = ErrorOf([&] { slc::SaveSeriesFile(path, FileLines({1.5, 2.5, 3.5})); });
     }
     EXPECT_EQ(message, "Stream write error");
     EXPECT_EQ(Folder::Read(path), "\r\n1\r\n");

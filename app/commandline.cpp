@@ -1,0 +1,364 @@
+#include "commandline.h"
+
+#include "analysis/movingaverage.h"
+#include "analysis/report.h"
+#include "formula/tformulaevaluator.h"
+#include "numeric/conversions.h"
+#include "numeric/errors.h"
+#include "platform/errorhandler.h"
+#include "series/lineseries.h"
+#include "series/seriesdisk.h"
+#include "series/seriesfile.h"
+#include "series/seriesvalues.h"
+#include "simulation/randomsource.h"
+#include "simulation/simulator.h"
+#include "reportformat.h"
+#include "umain.h"
+
+#include <QIODevice>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+#include <QTimer>
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace slc {
+
+namespace {
+
+const QString StandardInputName = QStringLiteral("-");
+// The k of the window's spin edit at start, which the report's settings show without --k.
+constexpr int kWindowK = 50;
+
+QString Text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// The error's text as the error box shows it.
+QString ErrorText(const std::exception &error)
+{
+    return ErrorBoxText(Text(error.what()));
+}
+
+// Puts a decimal separator in force until the end of the scope.
+class SeparatorInForce {
+public:
+    explicit SeparatorInForce(char separator) : m_previous(DecimalSeparator())
+    {
+        SetDecimalSeparator(separator);
+    }
+    ~SeparatorInForce() { SetDecimalSeparator(m_previous); }
+    SeparatorInForce(const SeparatorInForce &) = delete;
+    SeparatorInForce &operator=(const SeparatorInForce &) = delete;
+
+private:
+    char m_previous;
+};
+
+// What the report says about one file.
+struct FileReport {
+    QString name;
+    std::optional<RandomnessReport> report;            // when the file could be read
+    std::optional<std::uint16_t> k;                    // the moving average asked for
+    std::vector<std::pair<double, double>> average;    // its points, when it could be drawn
+    QString averageFailure;                            // or why not, as the error box says it
+    QStringList errors;                                // as the error boxes would show them
+};
+
+// The values of a series file, read by the window's reader; "-" reads the standard input.
+std::vector<double> ReadSeries(const QString &name, QIODevice &standardInput)
+{
+    if (name != StandardInputName)
+        return LoadSeriesFile(name);
+    const QByteArray bytes = standardInput.readAll();
+    return ReadSeriesText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
+
+// Reads the file under the locale's separator, as the window does, and then makes every text
+// of the report under `outputSeparator`.
+FileReport ReportFile(const QString &name, const ReportRequest &request, char outputSeparator,
+                      QIODevice &standardInput)
+{
+    FileReport file;
+    file.name = name;
+    file.k = request.k;
+    std::vector<double> values;
+    try {
+        values = ReadSeries(name, standardInput);
+    } catch (const std::exception &error) {
+        file.errors.append(ErrorText(error));
+        return file;
+    }
+
+    const SeparatorInForce separator(outputSeparator);
+    ReportSettings settings;
+    settings.run = request.settings;
+    settings.movingAverageK = request.k.value_or(kWindowK);
+    file.report = BuildReport(values, settings);
+    // The window's own run is part of the report, its failure kept as the message it raised.
+    if (!file.report->window.failure.empty())
+        file.errors.append(ErrorBoxText(Text(file.report->window.failure)));
+    if (request.k) {
+        LineSeries series, average;
+        ReplacePoints(series, values);
+        try {
+            MovingAverage(series, static_cast<std::uint16_t>(values.size()), *request.k, average);
+        } catch (const std::exception &error) {
+            file.averageFailure = ErrorText(error);
+            file.errors.append(file.averageFailure);
+        }
+        for (std::size_t i = 0; i < average.Count(); ++i)
+            file.average.emplace_back(average.XValues()[i], average.YValues()[i]);
+    }
+    return file;
+}
+
+QString AverageHeading(std::uint16_t k)
+{
+    return QStringLiteral("Pokretna sredina, k = %1").arg(k);
+}
+
+// The file's name, the eight labels in the window's reading order (a label the run did not
+// reach is empty, as on a window just opened), the moving average's points, then the report.
+void WriteText(QTextStream &out, const FileReport &file)
+{
+    out << "Fajl: " << file.name << '\n';
+    if (!file.report)
+        return;
+    for (const std::optional<std::string> &label : file.report->window.lines)
+        out << Text(label.value_or(std::string())) << '\n';
+    if (file.k) {
+        out << AverageHeading(*file.k) << '\n';
+        for (const auto &[x, y] : file.average)
+            out << qint64(x) << '\t' << Text(ValueToText(y)) << '\n';
+    }
+    out << '\n' << ReportText(*file.report);
+}
+
+// The moving average as a section of the report: k, then the mean at each x from k on.
+ReportSection AverageSection(const FileReport &file)
+{
+    ReportSection section{QStringLiteral("moving_average"), AverageHeading(*file.k), {}};
+    section.rows.append({QStringLiteral("k"), QStringLiteral("k"), ReportRow::Kind::Number,
+                         double(*file.k), QString(), 0});
+    const QString mean = QStringLiteral("mean");
+    if (!file.averageFailure.isEmpty())
+        section.rows.append({mean, mean, ReportRow::Kind::None, 0.0, file.averageFailure, 0});
+    for (const auto &[x, y] : file.average)
+        section.rows.append({mean, mean, ReportRow::Kind::Number, y, QString(), int(x)});
+    return section;
+}
+
+// The report's sections, then the moving average's when one was asked for.
+QList<ReportSection> Sections(const FileReport &file)
+{
+    QList<ReportSection> sections;
+    if (file.report)
+        sections = ReportSections(*file.report);
+    if (file.report && file.k)
+        sections.append(AverageSection(file));
+    return sections;
+}
+
+// The report's rows, each begun with the file's name; then the file's errors, if any.
+void WriteCsv(QTextStream &out, const FileReport &file)
+{
+    const QString lead = CsvField(file.name) + QLatin1Char(',');
+    ReportSection errors{QStringLiteral("errors"), QString(), {}};
+    for (qsizetype i = 0; i < file.errors.size(); ++i)
+        errors.rows.append({QStringLiteral("error"), QString(), ReportRow::Kind::Text, 0.0,
+                            file.errors[i], int(i + 1)});
+    out << SectionsCsv(Sections(file) + QList<ReportSection>{errors}, lead);
+}
+
+QJsonObject JsonFile(const FileReport &file)
+{
+    QJsonObject object = SectionsJson(Sections(file));
+    object.insert(QStringLiteral("file"), file.name);
+    object.insert(QStringLiteral("errors"), QJsonArray::fromStringList(file.errors));
+    return object;
+}
+
+} // namespace
+
+void OpenStartFiles(TfrmMain &window, const QStringList &files, QTextStream &err)
+{
+    if (files.isEmpty())
+        return;
+    if (files.size() > 1) {
+        err << "Otvara se samo prvi fajl; ostali su zanemareni: "
+            << files.mid(1).join(QStringLiteral(", ")) << '\n';
+        err.flush();
+    }
+    // Once the window is on the screen, so that an error box stands over it.
+    QTimer::singleShot(0, &window, [&window, file = files.front()] { window.OpenFile(file); });
+}
+
+int RunReport(const ReportRequest &request, QIODevice &standardInput, QTextStream &out,
+              QTextStream &err)
+{
+    const char outputSeparator = request.format == ReportFormat::Text ? DecimalSeparator() : '.';
+    bool allTested = true;
+    QJsonArray json;
+    if (request.format == ReportFormat::Csv)
+        out << "file,test,name,value,reason\n";
+    for (qsizetype i = 0; i < request.files.size(); ++i) {
+        const FileReport file = ReportFile(request.files[i], request, outputSeparator,
+                                           standardInput);
+        allTested = allTested && file.errors.isEmpty();
+        for (const QString &error : file.errors)
+            err << file.name << ": " << error << '\n';
+        err.flush();
+        switch (request.format) {
+        case ReportFormat::Text:
+            if (i > 0)
+                out << '\n';
+            WriteText(out, file);
+            break;
+        case ReportFormat::Csv:
+            WriteCsv(out, file);
+            break;
+        case ReportFormat::Json:
+            json.append(JsonFile(file));
+            break;
+        }
+        out.flush();
+    }
+    if (request.format == ReportFormat::Json)
+        out << QJsonDocument(QJsonObject{{QStringLiteral("files"), json}}).toJson(QJsonDocument::Indented);
+    return allTested ? ExitSuccess : ExitFailure;
+}
+
+namespace {
+
+// The index of a built-in model whose caption `model` is, letter case aside; -1 for a formula.
+int ModelIndex(const QString &model)
+{
+    for (std::size_t i = 0; i < kModelCaptions.size(); ++i) {
+        const std::string_view caption = kModelCaptions[i];
+        if (model.compare(QLatin1String(caption.data(), qsizetype(caption.size())),
+                          Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+std::unique_ptr<RandomSource> RandomSourceFor(const std::optional<std::uint64_t> &seed)
+{
+    if (seed)
+        return std::make_unique<SeededRandomSource>(*seed);
+    return std::make_unique<ClockRandomSource>();
+}
+
+// The lines of the series file: the empty header line, then each value's text.
+std::vector<std::string> SeriesFileLines(const std::vector<double> &values)
+{
+    LineSeries series;
+    ReplacePoints(series, values);
+    std::vector<std::string> lines{std::string()};
+    for (std::string &text : SeriesTexts(series, static_cast<std::uint16_t>(values.size())))
+        lines.push_back(std::move(text));
+    return lines;
+}
+
+} // namespace
+
+int RunSimulation(const SimulationRequest &request, QIODevice &standardOutput, QTextStream &err)
+{
+    TFormulaEvaluator evaluator;
+    QString parseMessage;
+    evaluator.SetMessageHandler([&](const std::string &message) { parseMessage = Text(message); });
+
+    SimulationInput input;
+    input.n = request.n;
+    input.modelIndex = ModelIndex(request.model);
+    input.noiseLevel = [&request] { return request.noiseLevel; };
+    input.formula = [&evaluator](Extended t) {
+        const Extended values[] = {t};
+        return evaluator.Evaluate(values);
+    };
+    const std::unique_ptr<RandomSource> random = RandomSourceFor(request.seed);
+    random->SeedFromClock();
+    if (input.modelIndex < 0) {
+        evaluator.SetFormula(request.model.toStdString());
+        evaluator.SetVariables({"t"});
+        // The window shows the message once for each of the two parses; once is enough here.
+        if (!parseMessage.isEmpty()) {
+            err << parseMessage << '\n';
+            return ExitFailure;
+        }
+    }
+
+    try {
+        const std::vector<std::string> lines = SeriesFileLines(SimulateValues(input, *random));
+        if (!request.output.isEmpty()) {
+            SaveSeriesFile(request.output, lines);
+        } else {
+            const std::string bytes = SeriesFileText(lines);
+            if (standardOutput.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+                throw EFileError("Stream write error");
+        }
+    } catch (const std::exception &error) {
+        err << ErrorText(error) << '\n';
+        return ExitFailure;
+    }
+    return ExitSuccess;
+}
+
+QString UsageText()
+{
+    return QStringLiteral(
+        "Upotreba:\n"
+        "  slucajnost [FAJL]\n"
+        "      Otvara prozor; FAJL otvara kao \"Otvori fajl\".\n"
+        "  slucajnost --report [OPCIJE] FAJL...\n"
+        "      Bez prozora ispisuje rezultate testiranja svakog fajla, kao posle \"Testiraj\"\n"
+        "      sa sva tri testa; \"-\" je standardni ulaz.\n"
+        "      --m M               pomak ciklicne korelacije, od 0 do 65535 (podrazumevano 50)\n"
+        "      --alpha-rise DD     alfa testa tacaka rasta, dve cifre posle \"0.\"\n"
+        "                          (podrazumevano 05)\n"
+        "      --alpha-turning DD  alfa testa tacaka zaokreta, dve cifre posle \"0.\"\n"
+        "                          (podrazumevano 05)\n"
+        "      --k K               i pokretna sredina od 2K+1 clanova, K od 0 do 65535\n"
+        "      --format FORMAT     text, csv ili json (podrazumevano text)\n"
+        "  slucajnost --simulate MODEL [--n N] [--noise S] [--seed SEED] [--output FAJL]\n"
+        "      Ispisuje simuliranu seriju kao \"Snimi Seriju\". MODEL je \"Slucajna\",\n"
+        "      \"Trend + sum\", \"Sinus + sum\", \"Sinus + trend + sum\" ili formula po t.\n"
+        "      --n N               obim serije, od 50 do 20000 (podrazumevano 500)\n"
+        "      --noise S           nivo suma formule, od 0 do 9 (podrazumevano 1)\n"
+        "      --seed SEED         seme generatora, od 0 do 18446744073709551615; isto seme\n"
+        "                          daje istu seriju (bez njega seme daje sat)\n"
+        "      --output FAJL       upisuje seriju u FAJL umesto na standardni izlaz\n"
+        "  slucajnost --help       ovaj tekst\n"
+        "  slucajnost --version    verzija programa\n"
+        "\n"
+        "Izlazni status: 0 kad je sve uradjeno, 1 kad neki fajl nije procitan, testiran ili\n"
+        "upisan, 2 kad je poziv pogresan.\n");
+}
+
+std::optional<std::uint64_t> WholeNumber(const QString &text, std::uint64_t minimum,
+                                         std::uint64_t maximum)
+{
+    if (text.isEmpty() || text.size() > 20)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        const std::uint64_t digit = c.unicode() - '0';
+        if (value > (UINT64_MAX - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    if (value < minimum || value > maximum)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace slc

@@ -1,0 +1,59 @@
+#pragma once
+// The program's command line: the file the window opens at start, the report of series files
+// without a window, and the simulation to a series file; each uses the window's own modules.
+#include "analysis/testrun.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+class QIODevice;
+class QTextStream;
+class TfrmMain;
+
+namespace slc {
+
+// The exit statuses of the program.
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitFailure = 1;
+inline constexpr int ExitUsage = 2;
+
+// Opens the first of `files` in the window as "Otvori fajl" would, once the window's event loop
+// runs, and says on `err` that the others are ignored.
+void OpenStartFiles(TfrmMain &window, const QStringList &files, QTextStream &err);
+
+enum class ReportFormat { Text, Csv, Json };
+
+struct ReportRequest {
+    QStringList files;               // "-" is the standard input
+    TestRunSettings settings;        // all three tests, as the window has them at start
+    std::optional<std::uint16_t> k;  // the half-width of a moving average, when one is asked for
+    ReportFormat format = ReportFormat::Text;
+};
+
+// Reads and tests every file in turn and writes the results to `out`, each failure to `err`
+// after the file's name. ExitSuccess when every file was read and tested, else ExitFailure.
+int RunReport(const ReportRequest &request, QIODevice &standardInput, QTextStream &out,
+              QTextStream &err);
+
+struct SimulationRequest {
+    QString model;                      // a model box caption (any letter case) or a formula
+    std::uint16_t n = 500;
+    int noiseLevel = 1;
+    std::optional<std::uint64_t> seed;  // without one the clock seeds, as in the window
+    QString output;                     // empty: the standard output
+};
+
+// Writes the simulated series as "Snimi Seriju" would save it, to the output file or to
+// `standardOutput`. A failure writes nothing, tells `err` and gives ExitFailure.
+int RunSimulation(const SimulationRequest &request, QIODevice &standardOutput, QTextStream &err);
+
+// The usage text of --help, in Serbian as the window's texts.
+QString UsageText();
+
+// A whole number written in decimal digits alone, within [minimum, maximum]; nullopt otherwise.
+std::optional<std::uint64_t> WholeNumber(const QString &text, std::uint64_t minimum,
+                                         std::uint64_t maximum);
+
+} // namespace slc

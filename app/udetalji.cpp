@@ -1,0 +1,367 @@
+#include "udetalji.h"
+
+#include "numeric/errors.h"
+#include "platform/errorhandler.h"
+#include "platform/interaction.h"
+#include "reportformat.h"
+#include "series/seriesdisk.h"
+
+#include <QWindow>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+QTableWidget *MakeTable(const QString &accessibleName)
+{
+    auto *table = new QTableWidget;
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setAccessibleName(accessibleName);
+    return table;
+}
+
+void SetRow(QTableWidget *table, int row, const QStringList &texts)
+{
+    for (int column = 0; column < texts.size(); ++column) {
+        auto *item = new QTableWidgetItem(texts[column]);
+        item->setToolTip(texts[column]);
+        table->setItem(row, column, item);
+    }
+}
+
+// The table of a section's single figures: what each is, and its value as the text report writes it.
+void FillFigureTable(QTableWidget *table, const slc::ReportSection &section)
+{
+    QList<const slc::ReportRow *> rows;
+    for (const slc::ReportRow &row : section.rows)
+        if (row.index == 0)
+            rows.append(&row);
+    table->setColumnCount(2);
+    table->setHorizontalHeaderLabels({QStringLiteral("Velicina"), QStringLiteral("Vrednost")});
+    table->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i)
+        SetRow(table, i, {rows[i]->label, slc::ReportValueText(*rows[i])});
+    table->resizeColumnToContents(0);
+}
+
+// The table of a section's lists, one line per lag.
+void FillListTable(QTableWidget *table, const slc::ReportSection &section)
+{
+    QStringList columns{QStringLiteral("k")};
+    int last = 0;
+    for (const slc::ReportRow &row : section.rows) {
+        if (row.index == 0)
+            continue;
+        if (!columns.contains(row.label))
+            columns.append(row.label);
+        last = std::max(last, row.index);
+    }
+    table->setColumnCount(int(columns.size()));
+    table->setHorizontalHeaderLabels(columns);
+    table->setRowCount(last);
+    for (int k = 1; k <= last; ++k)
+        table->setItem(k - 1, 0, new QTableWidgetItem(QString::number(k)));
+    for (const slc::ReportRow &row : section.rows)
+        if (row.index > 0)
+            table->setItem(row.index - 1, int(columns.indexOf(row.label)),
+                           new QTableWidgetItem(slc::ReportValueText(row)));
+}
+
+// The sections in the order of the tabs, each with the tab's short title.
+const std::array<std::pair<const char *, const char *>, 7> &ShortTitles()
+{
+    static const std::array<std::pair<const char *, const char *>, 7> titles = {{
+        {"series", "Serija"},
+        {"rise", "Test rasta"},
+        {"turning_points", "Tacke zaokreta"},
+        {"runs", "Nizovi"},
+        {"autocorrelation", "Autokorelacija"},
+        {"window", "Prozor"},
+        {"settings", "Podesavanja"},
+    }};
+    return titles;
+}
+
+} // namespace
+
+TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(nullptr, Qt::Window), m_owner(owner)
+{
+    // A window of its own, not a child of the main window: a child window shares the main
+    // window's focus chain, so coming back to the main window would leave the keyboard focus
+    // in here, and the main window's keys would reach nothing. It stays above its owner, and it
+    // alone never keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setObjectName(QStringLiteral("frmDetalji"));
+    setWindowTitle(QStringLiteral("Detalji testiranja"));
+
+    tabTestovi = new QTabWidget;
+    tabTestovi->setObjectName(QStringLiteral("tabTestovi"));
+    // The sections are the same for every report; the tables are made once and refilled. The
+    // tests come first, the settings they ran under last.
+    const QList<slc::ReportSection> sections = slc::ReportSections(m_report);
+    for (const auto &[key, tab] : ShortTitles()) {
+        const auto section = std::find_if(sections.begin(), sections.end(),
+                                          [key = key](const slc::ReportSection &s) { return s.key == QLatin1String(key); });
+        auto *page = new QWidget;
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(2, 2, 2, 2);
+        QTableWidget *figures = MakeTable(section->title);
+        figures->setObjectName(QStringLiteral("tbl_") + section->key);
+        layout->addWidget(figures, 1);
+        Tables.push_back(figures);
+        if (section->key == QLatin1String("autocorrelation")) {
+            QTableWidget *lags = MakeTable(section->title + QStringLiteral(" po pomacima"));
+            lags->setObjectName(QStringLiteral("tbl_") + section->key + QStringLiteral("_lags"));
+            layout->addWidget(lags, 1);
+            Tables.push_back(lags);
+        }
+        const int index = tabTestovi->addTab(page, QLatin1String(tab));
+        tabTestovi->setTabToolTip(index, section->title);
+    }
+    CreateChart();
+
+    auto *lagsLabel = new QLabel(QStringLiteral("Broj pomaka M:"));
+    speBrojPomaka = new QSpinBox;
+    speBrojPomaka->setObjectName(QStringLiteral("speBrojPomaka"));
+    speBrojPomaka->setRange(0, int(slc::MaxSeriesLength) - 1);
+    // 0 stands for R's acf default, min(n - 1, floor(10 log10 n)).
+    speBrojPomaka->setSpecialValueText(QStringLiteral("podrazumevano"));
+    speBrojPomaka->setAccessibleName(QStringLiteral("Broj pomaka M"));
+    lagsLabel->setBuddy(speBrojPomaka);
+    btnKopiraj = new QPushButton(QStringLiteral("Kopiraj"));
+    btnKopiraj->setObjectName(QStringLiteral("btnKopiraj"));
+    btnSnimiIzvestaj = new QPushButton(QStringLiteral("Snimi izvestaj..."));
+    btnSnimiIzvestaj->setObjectName(QStringLiteral("btnSnimiIzvestaj"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(lagsLabel);
+    buttons->addWidget(speBrojPomaka);
+    buttons->addStretch(1);
+    buttons->addWidget(btnKopiraj);
+    buttons->addWidget(btnSnimiIzvestaj);
+
+    auto *splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(tabTestovi);
+    splitter->addWidget(Korelogram);
+    splitter->setSizes({340, 280});
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(buttons);
+    resize(640, 700);
+
+    connect(btnKopiraj, &QPushButton::clicked, this,
+            [this] { slc::RunCommand([this] { btnKopirajClick(); }); });
+    connect(btnSnimiIzvestaj, &QPushButton::clicked, this,
+            [this] { slc::RunCommand([this] { btnSnimiIzvestajClick(); }); });
+    connect(speBrojPomaka, &QSpinBox::valueChanged, this, [this](int lags) {
+        m_settings.lags = lags;
+        Rebuild();
+    });
+}
+
+void TfrmDetalji::CreateChart()
+{
+    auto *chart = new QChart;
+    chart->setTitle(QStringLiteral("Korelogram"));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    auto *bars = new QBarSeries(chart);
+    m_barsR = new QBarSet(QStringLiteral("r(k)"), bars);
+    m_barsCyclic = new QBarSet(QStringLiteral("Cm(k)"), bars);
+    m_barsR->setColor(QColor(200, 0, 0));
+    m_barsCyclic->setColor(QColor(0, 0, 160));
+    bars->append(m_barsR);
+    bars->append(m_barsCyclic);
+    chart->addSeries(bars);
+    const auto bandLine = [chart](const QString &name) {
+        auto *line = new QLineSeries(chart);
+        line->setName(name);
+        line->setPen(QPen(QColor(0, 128, 0), 1, Qt::DashLine));
+        chart->addSeries(line);
+        return line;
+    };
+    m_bandUpper = bandLine(QStringLiteral("+1.96/sqrt(n)"));
+    m_bandLower = bandLine(QStringLiteral("-1.96/sqrt(n)"));
+
+    auto *lagAxis = new QValueAxis(chart);
+    lagAxis->setTitleText(QStringLiteral("k"));
+    lagAxis->setLabelFormat(QStringLiteral("%.0f"));
+    lagAxis->setTickType(QValueAxis::TicksDynamic);
+    lagAxis->setTickAnchor(0);
+    auto *valueAxis = new QValueAxis(chart);
+    valueAxis->setRange(-1, 1);
+    valueAxis->setTickCount(5);
+    valueAxis->setLabelFormat(QStringLiteral("%.1f"));
+    chart->addAxis(lagAxis, Qt::AlignBottom);
+    chart->addAxis(valueAxis, Qt::AlignLeft);
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(lagAxis);
+        series->attachAxis(valueAxis);
+    }
+    Korelogram = new QChartView(chart);
+    Korelogram->setObjectName(QStringLiteral("Korelogram"));
+    Korelogram->setAccessibleName(QStringLiteral("Korelogram"));
+    Korelogram->setMinimumHeight(220);
+}
+
+void TfrmDetalji::ShowReport(std::span<const double> values, const slc::ReportSettings &settings)
+{
+    slc::ReportSettings wanted = settings;
+    wanted.lags = speBrojPomaka->value();
+    const auto sameSettings = [&](const slc::ReportSettings &a, const slc::ReportSettings &b) {
+        return a.run.turningPoint == b.run.turningPoint && a.run.rise == b.run.rise
+            && a.run.cyclic == b.run.cyclic && a.run.alfaZ == b.run.alfaZ
+            && a.run.alfaR == b.run.alfaR && a.run.lag == b.run.lag
+            && a.movingAverageK == b.movingAverageK && a.lags == b.lags;
+    };
+    if (m_shown && sameSettings(wanted, m_settings)
+        && std::equal(values.begin(), values.end(), m_values.begin(), m_values.end()))
+        return;
+    m_values.assign(values.begin(), values.end());
+    m_settings = wanted;
+    Rebuild();
+}
+
+void TfrmDetalji::Rebuild()
+{
+    m_report = slc::BuildReport(m_values, m_settings);
+    m_shown = true;
+    FillTables();
+    FillChart();
+}
+
+void TfrmDetalji::FillTables()
+{
+    const QList<slc::ReportSection> sections = slc::ReportSections(m_report);
+    std::size_t table = 0;
+    for (const auto &[key, tab] : ShortTitles()) {
+        const auto section = std::find_if(sections.begin(), sections.end(),
+                                          [key = key](const slc::ReportSection &s) { return s.key == QLatin1String(key); });
+        FillFigureTable(Tables[table++], *section);
+        if (section->key == QLatin1String("autocorrelation"))
+            FillListTable(Tables[table++], *section);
+    }
+}
+
+void TfrmDetalji::FillChart()
+{
+    const slc::AutocorrelationFigures &f = m_report.autocorrelation;
+    QChart *chart = Korelogram->chart();
+    auto *lagAxis = qobject_cast<QValueAxis *>(chart->axes(Qt::Horizontal).constFirst());
+    m_barsR->remove(0, m_barsR->count());
+    m_barsCyclic->remove(0, m_barsCyclic->count());
+    m_bandUpper->clear();
+    m_bandLower->clear();
+    if (!f.r.HasValues()) {
+        chart->setTitle(QStringLiteral("Korelogram: ") + QString::fromStdString(f.r.reason));
+        lagAxis->setRange(0.5, 1.5);
+        return;
+    }
+    chart->setTitle(QStringLiteral("Korelogram"));
+    // On a value axis a bar stands at its index: index k holds lag k, and index 0 stays out of
+    // the range shown.
+    m_barsR->append(0.0);
+    m_barsCyclic->append(0.0);
+    for (double r : f.r.values)
+        m_barsR->append(r);
+    for (double c : f.cyclic.values)
+        m_barsCyclic->append(c);
+    const double left = 0.5;
+    const double right = static_cast<double>(f.lags) + 0.5;
+    const double step = f.lags <= 10 ? 1 : f.lags <= 20 ? 2 : f.lags <= 50 ? 5 : 10;
+    lagAxis->setTickInterval(step);
+    lagAxis->setRange(left, right);
+    m_bandUpper->append({QPointF(left, f.band.value), QPointF(right, f.band.value)});
+    m_bandLower->append({QPointF(left, -f.band.value), QPointF(right, -f.band.value)});
+}
+
+void TfrmDetalji::showEvent(QShowEvent *event)
+{
+    // Stacked with its owner, as a window of the same program.
+    if (windowHandle() && m_owner && m_owner->windowHandle())
+        windowHandle()->setTransientParent(m_owner->windowHandle());
+    QWidget::showEvent(event);
+}
+
+void TfrmDetalji::btnKopirajClick()
+{
+    QGuiApplication::clipboard()->setText(slc::ReportText(m_report));
+}
+
+void TfrmDetalji::btnSnimiIzvestajClick()
+{
+    QString filter;
+    QString fileName = slc::Interaction::Current().GetSaveFileName(slc::ReportFileFilters(), filter);
+    if (fileName.isEmpty())
+        return;
+    const slc::ReportFileFormat format = slc::ReportFormatOf(fileName, filter);
+    // A name typed without an extension gets the one of the format chosen.
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += std::array{QStringLiteral(".txt"), QStringLiteral(".csv"),
+                               QStringLiteral(".json")}[std::size_t(format)];
+    slc::SaveReportFile(fileName, format, m_report);
+}
+
+namespace slc {
+
+QStringList ReportFileFilters()
+{
+    return {QStringLiteral("Tekst (*.txt)"), QStringLiteral("CSV (*.csv)"),
+            QStringLiteral("JSON (*.json)")};
+}
+
+ReportFileFormat ReportFormatOf(const QString &fileName, const QString &filter)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("csv"))
+        return ReportFileFormat::Csv;
+    if (suffix == QLatin1String("json"))
+        return ReportFileFormat::Json;
+    if (suffix == QLatin1String("txt"))
+        return ReportFileFormat::Text;
+    const QStringList filters = ReportFileFilters();
+    const qsizetype chosen = filters.indexOf(filter);
+    return chosen == 1 ? ReportFileFormat::Csv : chosen == 2 ? ReportFileFormat::Json : ReportFileFormat::Text;
+}
+
+void SaveReportFile(const QString &fileName, ReportFileFormat format, const RandomnessReport &report)
+{
+    const QByteArray bytes = format == ReportFileFormat::Json ? ReportJson(report)
+        : format == ReportFileFormat::Csv                     ? ReportCsv(report).toUtf8()
+                                                              : ReportText(report).toUtf8();
+    switch (WriteWholeFile(fileName, bytes.constData(), bytes.size())) {
+    case WholeFileWrite::Done:
+        return;
+    case WholeFileWrite::WriteFailed:
+        throw EFileError("Greska pri upisu izvestaja u fajl " + fileName.toStdString());
+    case WholeFileWrite::CannotCreate:
+        break;
+    }
+    throw EFileError("Fajl izvestaja ne moze da se napravi: " + fileName.toStdString());
+}
+
+} // namespace slc

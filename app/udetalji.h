@@ -1,0 +1,80 @@
+#pragma once
+// The window "Detalji testiranja": the randomness report of the current series as a table per
+// test and a correlogram, copied as text or saved as text, CSV or JSON.
+#include "analysis/report.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <span>
+#include <vector>
+
+class QBarSet;
+class QChartView;
+class QLineSeries;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+
+class TfrmDetalji : public QWidget {
+    Q_OBJECT
+
+public:
+    // A window of its own above `owner`, not modal.
+    explicit TfrmDetalji(QWidget *owner);
+    QWidget *Owner() const { return m_owner; }
+
+    // Shows the report of `values` under `settings` (the correlogram's M is this window's own).
+    // Computes nothing when the values and the settings are those shown already.
+    void ShowReport(std::span<const double> values, const slc::ReportSettings &settings);
+    const slc::RandomnessReport &Report() const { return m_report; }
+
+    QTabWidget *tabTestovi = nullptr;
+    // One table per section of the report, in its order; a section with lists has a second
+    // table of them by lag.
+    std::vector<QTableWidget *> Tables;
+    QChartView *Korelogram = nullptr;
+    QSpinBox *speBrojPomaka = nullptr;
+    QPushButton *btnKopiraj = nullptr;
+    QPushButton *btnSnimiIzvestaj = nullptr;
+
+    void btnKopirajClick();
+    void btnSnimiIzvestajClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *m_owner;
+    void CreateChart();
+    void Rebuild();
+    void FillTables();
+    void FillChart();
+
+    std::vector<double> m_values;
+    slc::ReportSettings m_settings;
+    slc::RandomnessReport m_report;
+    bool m_shown = false;
+
+    QBarSet *m_barsR = nullptr;
+    QBarSet *m_barsCyclic = nullptr;
+    QLineSeries *m_bandUpper = nullptr;
+    QLineSeries *m_bandLower = nullptr;
+};
+
+namespace slc {
+
+enum class ReportFileFormat { Text, Csv, Json };
+
+// The filters of the report's save dialog, in the order of ReportFileFormat.
+QStringList ReportFileFilters();
+
+// The format of a report file: its extension when that is .txt, .csv or .json (any letter case),
+// otherwise the filter chosen in the dialog.
+ReportFileFormat ReportFormatOf(const QString &fileName, const QString &filter);
+
+// Writes the report in `format` as `fileName`, replacing an existing file only once the whole of
+// it is on disk. Throws EFileError with the text of the error box when it cannot.
+void SaveReportFile(const QString &fileName, ReportFileFormat format, const RandomnessReport &report);
+
+} // namespace slc

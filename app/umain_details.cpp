@@ -1,0 +1,43 @@
+// The main window's side of the details window: opening it, and showing it the series and the
+// settings after every change of either.
+#include "umain.h"
+
+#include "platform/maskedit.h"
+#include "platform/spinedit.h"
+#include "udetalji.h"
+
+#include <QCheckBox>
+#include <algorithm>
+#include <span>
+
+void TfrmMain::Detaljitestiranja1Click()
+{
+    if (!frmDetalji)
+        frmDetalji = new TfrmDetalji(this);
+    frmDetalji->show();
+    frmDetalji->raise();
+    frmDetalji->activateWindow();
+    // RunCommand fills it once this command is done.
+}
+
+void TfrmMain::RefreshDetails()
+{
+    if (!frmDetalji || !frmDetalji->isVisible())
+        return;
+    slc::ReportSettings settings;
+    settings.run = TestSettings();
+    settings.movingAverageK = speK->Value();
+    const std::size_t n = std::min<std::size_t>(SeriesLength, Series1.Count());
+    frmDetalji->ShowReport(std::span(Series1.YValues()).first(n), settings);
+}
+
+void TfrmMain::ConnectDetails()
+{
+    // The settings change outside any command, as the user types or ticks.
+    for (slc::MaskEdit *alpha : {medtAlfaR, medtAlfaZ})
+        connect(alpha, &QLineEdit::textChanged, this, &TfrmMain::RefreshDetails);
+    for (slc::SpinEdit *edit : {medtK, speK})
+        connect(edit, &slc::SpinEdit::TextChanged, this, &TfrmMain::RefreshDetails);
+    for (QCheckBox *box : {chbTestTR, chbTestTZ, chbTestCK})
+        connect(box, &QCheckBox::toggled, this, &TfrmMain::RefreshDetails);
+}

@@ -1,0 +1,423 @@
+// The program run as a process, as a script runs it: the report without a window, the
+// simulation, the exit statuses and what goes to each stream. The processes get no display
+// and no QT_QPA_PLATFORM, so a window or a QApplication on those paths would fail them.
+#include "platform/fakeinteraction.h"
+#include "platform/maskedit.h"
+#include "platform/modelcombobox.h"
+#include "platform/spinedit.h"
+#include "simulation/randomsource.h"
+#include "umain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+const QString Executable = QStringLiteral(SLUCAJNOST_EXECUTABLE);
+const QString DataFolder = QStringLiteral(SLUCAJNOST_TEST_DATA);
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+// Runs the program in the test data folder under `locale`, with `input` on its standard input.
+Outcome Slucajnost(const QStringList &arguments, const QByteArray &input = {},
+            const QString &locale = QStringLiteral("C"))
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(DataFolder);
+    process.start(Executable, arguments);
+    EXPECT_TRUE(process.waitForStarted());
+    process.write(input);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+std::string ReadFile(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll().toStdString();
+}
+
+// The text output without each file's statistical report: the file's name, its eight lines and
+// its moving average, file after file.
+std::string Heads(std::string out)
+{
+    const std::string title = "\nIzvestaj o slucajnosti vremenske serije\n";
+    for (std::size_t at = out.find(title); at != std::string::npos; at = out.find(title, at)) {
+        const std::size_t next = out.find("\nFajl: ", at);
+        out.erase(at, next == std::string::npos ? std::string::npos : next - at);
+    }
+    return out;
+}
+
+std::string Usage()
+{
+    return Slucajnost({QStringLiteral("--help")}).out;
+}
+
+// The labels of two worked series, 1, 3, 2, 4, 3, 5 and 1, 2, ..., 10, up to the correlation.
+const std::string SixLabels = "Obim uzorka (n): 6\n"
+                              "Min: 1.00000    Max: 5.00000\n"
+                              "Srednja vrednost serije: 3.00000\n"
+                              "Test rasta, Rn = 0.654654\n"
+                              "Trend: NE\n"
+                              "Test tacaka zaokreta, Zn = 1.545330\n"
+                              "Sezonska: NE\n";
+const std::string TenLabels = "Obim uzorka (n): 10\n"
+                              "Min: 1.00000    Max: 10.00000\n"
+                              "Srednja vrednost serije: 5.50000\n"
+                              "Test rasta, Rn = 4.700100\n"
+                              "Trend: Rastuci\n"
+                              "Test tacaka zaokreta, Zn = -4.420630\n"
+                              "Sezonska: DA\n";
+
+TEST(CommandLineReport, EveryFileTestedGivesItsEightLinesAndStatusZero)
+{
+    const Outcome outcome = Slucajnost({"--report", "--m", "1", "ten.txt"});
+    EXPECT_EQ(Heads(outcome.out), "Fajl: ten.txt\n" + TenLabels
+                               + "Test ciklicnih korelacija, Cm = 0.41176\n");
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.status, 0);
+}
+
+// A series, a series that stops the test run and a missing file, in each format; CSV and JSON
+// under a locale with a decimal comma still write ".".
+TEST(CommandLineReport, EachFormatGivesItsExpectedOutput)
+{
+    const struct {
+        const char *format, *expected, *locale;
+    } cases[] = {
+        {"text", "report.txt", "C"},
+        {"csv", "report.csv", "de_DE.UTF-8"},
+        {"json", "report.json", "de_DE.UTF-8"},
+    };
+    for (const auto &c : cases) {
+        const Outcome outcome = Slucajnost({"--report", "--m", "1", "--k", "2", "--format", c.format,
+                                            "six.txt", "constant.txt", "missing.txt"},
+                                           {}, QLatin1String(c.locale));
+        EXPECT_EQ(outcome.out, ReadFile(DataFolder + "/../expected/" + c.expected)) << c.format;
+        EXPECT_EQ(outcome.err, "constant.txt: Invalid floating point operation.\n"
+                               "missing.txt: Cannot open file missing.txt.\n");
+        EXPECT_EQ(outcome.status, 1);
+    }
+}
+
+TEST(CommandLineReport, AFailedRunShowsTheLabelsBeforeItAndItsErrorAndTheOthersGoOn)
+{
+    const Outcome outcome =
+        Slucajnost({"--report", "six.txt", "missing.txt", "constant.txt", "--m", "1", "sixty.txt"});
+    EXPECT_EQ(Heads(outcome.out), "Fajl: six.txt\n" + SixLabels
+                               + "Test ciklicnih korelacija, Cm = -0.54380\n"
+                                 "\n"
+                                 "Fajl: missing.txt\n"
+                                 "\n"
+                                 "Fajl: constant.txt\n"
+                                 "Obim uzorka (n): 5\n"
+                                 "Min: 2.00000    Max: 2.00000\n"
+                                 "Srednja vrednost serije: 2.00000\n"
+                                 "Test rasta, Rn = -2.828430\n"
+                                 "Trend: Opadajuci\n"
+                                 "Test tacaka zaokreta, Zn = -2.656840\n"
+                                 "Sezonska: DA\n"
+                                 "\n"
+                                 "\n"
+                                 "Fajl: sixty.txt\n"
+                                 "Obim uzorka (n): 60\n"
+                                 "Min: 0.00000    Max: 10.00000\n"
+                                 "Srednja vrednost serije: 4.95170\n"
+                                 "Test rasta, Rn = 3.770030\n"
+                                 "Trend: Rastuci\n"
+                                 "Test tacaka zaokreta, Zn = 1.036390\n"
+                                 "Sezonska: NE\n"
+                                 "Test ciklicnih korelacija, Cm = -0.39161\n");
+    EXPECT_EQ(outcome.err, "missing.txt: Cannot open file missing.txt.\n"
+                           "constant.txt: Invalid floating point operation.\n");
+    EXPECT_EQ(outcome.status, 1);
+
+    // The lag not below n stops the run at the correlation, as in the window.
+    const Outcome six = Slucajnost({"--report", "six.txt"});
+    EXPECT_EQ(Heads(six.out), "Fajl: six.txt\n" + SixLabels + "\n");
+    EXPECT_EQ(six.err, "six.txt: List index out of bounds (6)\n");
+    EXPECT_EQ(six.status, 1);
+}
+
+TEST(CommandLineReport, StandardInputIsReadForADash)
+{
+    const Outcome outcome =
+        Slucajnost({"--report", "--m", "1", "-"}, QByteArray::fromStdString(ReadFile(DataFolder + "/ten.txt")));
+    EXPECT_EQ(Heads(outcome.out), "Fajl: -\n" + TenLabels + "Test ciklicnih korelacija, Cm = 0.41176\n");
+    EXPECT_EQ(outcome.status, 0);
+
+    const Outcome bad = Slucajnost({"--report", "-"}, "\r\n1\r\nx\r\n");
+    EXPECT_EQ(Heads(bad.out), "Fajl: -\n");
+    EXPECT_EQ(bad.err, "-: 'x' is not a valid floating point value.\n");
+    EXPECT_EQ(bad.status, 1);
+}
+
+TEST(CommandLineReport, MovingAverageFollowsTheLabels)
+{
+    const Outcome outcome = Slucajnost({"--report", "--k", "2", "--m", "1", "six.txt", "ten.txt"});
+    EXPECT_EQ(Heads(outcome.out), "Fajl: six.txt\n" + SixLabels
+                               + "Test ciklicnih korelacija, Cm = -0.54380\n"
+                                 "Pokretna sredina, k = 2\n"
+                                 "2\t2.59999999999854\n"   // 13/5 as a Real6
+                                 "3\t3.40000000000146\n"   // 17/5
+                                 "\n"
+                                 "Fajl: ten.txt\n" + TenLabels
+                               + "Test ciklicnih korelacija, Cm = 0.41176\n"
+                                 "Pokretna sredina, k = 2\n"
+                                 "2\t3\n3\t4\n4\t5\n5\t6\n6\t7\n7\t8\n");
+    EXPECT_EQ(outcome.status, 0);
+
+    // A window wider than the series: the heading, no points, and the store's error.
+    const Outcome wide = Slucajnost({"--report", "--k", "3", "--m", "1", "six.txt"});
+    EXPECT_EQ(Heads(wide.out), "Fajl: six.txt\n" + SixLabels
+                            + "Test ciklicnih korelacija, Cm = -0.54380\n"
+                              "Pokretna sredina, k = 3\n");
+    EXPECT_EQ(wide.err, "six.txt: List index out of bounds (6)\n");
+    EXPECT_EQ(wide.status, 1);
+}
+
+TEST(CommandLineReport, TextFollowsTheLocalesSeparatorForReadingAndWriting)
+{
+    const Outcome comma = Slucajnost({"--report", "--k", "29", "comma.txt", "sixty.txt"}, {},
+                              QStringLiteral("de_DE.UTF-8"));
+    EXPECT_EQ(Heads(comma.out), "Fajl: comma.txt\n"
+                         "Obim uzorka (n): 60\n"
+                         "Min: -3,00000    Max: 7,00000\n"
+                         "Srednja vrednost serije: 1,95170\n"
+                         "Test rasta, Rn = 3,770030\n"
+                         "Trend: Rastuci\n"
+                         "Test tacaka zaokreta, Zn = 1,036390\n"
+                         "Sezonska: NE\n"
+                         "Test ciklicnih korelacija, Cm = -0,31605\n"
+                         "Pokretna sredina, k = 29\n"
+                         "29\t1,93050847457198\n"
+                         "30\t2,03559322033834\n"
+                         "\n"
+                         "Fajl: sixty.txt\n");
+    EXPECT_EQ(comma.err, "sixty.txt: '3.7' is not a valid floating point value.\n");
+    EXPECT_EQ(comma.status, 1);
+}
+
+TEST(CommandLineReport, AlphaFieldsDecideTheVerdictsAsTheWindowsDo)
+{
+    // Zn = 1.036390 is significant at alpha 0.50 only, Rn = 3.770030 at every alpha but 0.
+    const Outcome outcome =
+        Slucajnost({"--report", "--alpha-rise", "00", "--alpha-turning", "50", "sixty.txt"});
+    EXPECT_EQ(Heads(outcome.out), "Fajl: sixty.txt\n"
+                           "Obim uzorka (n): 60\n"
+                           "Min: 0.00000    Max: 10.00000\n"
+                           "Srednja vrednost serije: 4.95170\n"
+                           "Test rasta, Rn = 3.770030\n"
+                           "Trend: NE\n"
+                           "Test tacaka zaokreta, Zn = 1.036390\n"
+                           "Sezonska: DA\n"
+                           "Test ciklicnih korelacija, Cm = -0.31605\n");
+    EXPECT_EQ(outcome.status, 0);
+}
+
+// The same files and settings in the window, "Testiraj" pressed with all three tests ticked.
+TEST(CommandLineReport, LinesEqualTheWindowsLabels)
+{
+    slc::FakeInteraction user;
+    const struct {
+        const char *file, *m, *alphaRise, *alphaTurning;
+    } cases[] = {
+        {"sixty.txt", "50", "05", "05"}, {"sixty.txt", "7", "00", "50"}, {"ten.txt", "1", "05", "05"},
+        {"six.txt", "50", "99", "01"},   {"constant.txt", "1", "05", "05"},
+    };
+    for (const auto &c : cases) {
+        const Outcome outcome = Slucajnost({"--report", "--m", c.m, "--alpha-rise", c.alphaRise,
+                                     "--alpha-turning", c.alphaTurning, c.file});
+        TfrmMain window;
+        user.openFileNames.push_back(DataFolder + QLatin1Char('/') + QLatin1String(c.file));
+        window.btnLoad->click();
+        window.medtK->SetText(QLatin1String(c.m));
+        window.medtAlfaR->SetText(QLatin1String(c.alphaRise));
+        window.medtAlfaZ->SetText(QLatin1String(c.alphaTurning));
+        window.btnTestiraj->click();
+        std::string lines = "Fajl: " + std::string(c.file) + "\n";
+        for (QLabel *label : window.ResultLabels())
+            lines += label->text().toStdString() + "\n";
+        EXPECT_EQ(Heads(outcome.out), lines) << c.file << " m = " << c.m;
+        std::string errors;
+        for (const QString &error : user.Errors())
+            errors += std::string(c.file) + ": " + error.toStdString() + "\n";
+        EXPECT_EQ(outcome.err, errors) << c.file;
+        user.Clear();
+    }
+}
+
+TEST(CommandLineUsage, HelpAndVersionGoToStandardOutput)
+{
+    const Outcome help = Slucajnost({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Upotreba:\n", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("slucajnost --report [OPCIJE] FAJL...\n"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(Slucajnost({"-h"}).out, help.out);
+
+    const Outcome version = Slucajnost({"--version"});
+    EXPECT_EQ(version.out, "slucajnost " SLUCAJNOST_VERSION "\n");
+    EXPECT_EQ(version.status, 0);
+}
+
+TEST(CommandLineUsage, ACommandLineThatCannotBeTakenGivesStatusTwoAndTheUsage)
+{
+    const struct {
+        QStringList arguments;
+        std::string message;
+    } cases[] = {
+        {{"--report"}, "--report trazi bar jedan fajl"},
+        {{"--report", "--bogus", "six.txt"}, "nepoznata opcija --bogus"},
+        {{"--report", "six.txt", "--m"}, "opciji --m nedostaje vrednost"},
+        {{"--report=yes", "six.txt"}, "opcija --report ne prima vrednost"},
+        {{"--report", "--m", "x", "six.txt"}, "vrednost opcije --m nije ceo broj od 0 do 65535: 'x'"},
+        {{"--report", "--m", "65536", "six.txt"}, "vrednost opcije --m nije ceo broj od 0 do 65535: '65536'"},
+        {{"--report", "--k", "-1", "six.txt"}, "vrednost opcije --k nije ceo broj od 0 do 65535: '-1'"},
+        {{"--report", "--alpha-rise", "5", "six.txt"}, "vrednost opcije --alpha-rise nije dve cifre: '5'"},
+        {{"--report", "--alpha-turning", "1a", "six.txt"}, "vrednost opcije --alpha-turning nije dve cifre: '1a'"},
+        {{"--report", "--format", "xml", "six.txt"}, "vrednost opcije --format nije text, csv ni json: 'xml'"},
+        {{"--report", "six.txt", "--simulate", "t"}, "--report i --simulate ne idu zajedno"},
+        {{"--report", "six.txt", "--seed", "1"}, "opcija --seed ide samo uz --simulate"},
+        {{"--simulate", "t", "--k", "5"}, "opcija --k ide samo uz --report"},
+        {{"--simulate", "Trend", "+", "sum"}, "--simulate ne prima fajl: '+'"},
+        {{"--simulate", "t", "--n", "49"}, "vrednost opcije --n nije ceo broj od 50 do 20000: '49'"},
+        {{"--simulate", "t", "--n", "20001"}, "vrednost opcije --n nije ceo broj od 50 do 20000: '20001'"},
+        {{"--simulate", "t", "--noise", "10"}, "vrednost opcije --noise nije ceo broj od 0 do 9: '10'"},
+        {{"--simulate", "t", "--seed", "18446744073709551616"},
+         "vrednost opcije --seed nije ceo broj od 0 do 18446744073709551615: '18446744073709551616'"},
+        {{"--simulate"}, "opciji --simulate nedostaje vrednost"},
+    };
+    const std::string usage = Usage();
+    ASSERT_FALSE(usage.empty());
+    for (const auto &c : cases) {
+        const Outcome outcome = Slucajnost(c.arguments);
+        EXPECT_EQ(outcome.status, 2) << c.message;
+        EXPECT_EQ(outcome.err, "slucajnost: " + c.message + "\n\n" + usage);
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
+class CommandLineSimulation : public ::testing::Test {
+protected:
+    QString Path(const char *name) const { return folder.filePath(QLatin1String(name)); }
+    QTemporaryDir folder;
+};
+
+TEST_F(CommandLineSimulation, ASeedGivesTheSameBytesEveryTimeAndReportReadsThem)
+{
+    const QStringList arguments = {"--simulate", "sinus + TREND + sum", "--n", "200", "--seed", "12345"};
+    const Outcome first = Slucajnost(arguments);
+    const Outcome second = Slucajnost(arguments);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(QByteArray::fromStdString(first.out).count("\r\n"), 201);
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(Slucajnost({"--simulate", "Sinus + trend + sum", "--n", "200", "--seed", "12346"}).out,
+              first.out);
+
+    const Outcome toFile = Slucajnost(arguments + QStringList{"--output", Path("series.txt")});
+    EXPECT_EQ(toFile.status, 0);
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(ReadFile(Path("series.txt")), first.out);
+
+    const Outcome report = Slucajnost({"--report", Path("series.txt")});
+    EXPECT_EQ(report.status, 0);
+    EXPECT_NE(report.out.find("\nObim uzorka (n): 200\n"), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("\nTrend: Rastuci\n"), std::string::npos) << report.out;
+}
+
+// The window, its random source seeded alike, saves with "Snimi Seriju" the same bytes.
+TEST_F(CommandLineSimulation, BytesAreThoseTheWindowSavesForTheSameSeed)
+{
+    slc::FakeInteraction user;
+    const struct {
+        const char *model;
+        int modelIndex;
+        const char *n, *noise, *seed;
+    } cases[] = {
+        {"Slucajna", 0, "50", "1", "0"},
+        {"trend + sum", 1, "20000", "1", "18446744073709551615"},
+        {"SINUS + SUM", 2, "500", "1", "7"},
+        {"2*sin(t)+t^2/100", -1, "1000", "9", "99"},
+        {"1/(t+1)", -1, "50", "0", "3"},
+    };
+    for (const auto &c : cases) {
+        const Outcome outcome = Slucajnost({"--simulate", c.model, "--n", c.n, "--noise", c.noise,
+                                     "--seed", c.seed});
+        TfrmMain window;
+        window.Random = std::make_unique<slc::SeededRandomSource>(std::stoull(c.seed));
+        if (c.modelIndex >= 0)
+            window.cmbPodaci->setCurrentIndex(c.modelIndex);
+        else
+            window.cmbPodaci->setCurrentIndex(-1), window.cmbPodaci->setEditText(QLatin1String(c.model));
+        window.speOBIM->SetText(QLatin1String(c.n));
+        window.speSum->SetText(QLatin1String(c.noise));
+        window.btnGenerator->click();
+        user.saveFileNames.push_back(Path("window.txt"));
+        window.btnSave->click();
+        EXPECT_EQ(user.Errors(), std::vector<QString>{});
+        EXPECT_EQ(outcome.out, ReadFile(Path("window.txt"))) << c.model;
+        EXPECT_EQ(outcome.status, 0);
+        user.Clear();
+    }
+}
+
+TEST_F(CommandLineSimulation, AFailureGivesTheWindowsMessageAndWritesNothing)
+{
+    const struct {
+        QStringList arguments;
+        std::string error;
+    } cases[] = {
+        {{"--simulate", "sin(t", "--seed", "1"}, "Error in formula.\n"},
+        {{"--simulate", "1/t"}, "Floating point division by zero.\n"},
+        {{"--simulate", "exp(t)", "--n", "2400", "--noise", "0"}, "Floating point overflow.\n"},
+        {{"--simulate", "x"}, "Unknown variable in formula.\n"},
+    };
+    for (const auto &c : cases) {
+        const Outcome toOutput = Slucajnost(c.arguments);
+        EXPECT_EQ(toOutput.err, c.error);
+        EXPECT_EQ(toOutput.out, "");
+        EXPECT_EQ(toOutput.status, 1);
+
+        // An existing file is left as it was.
+        QFile existing(Path("old.txt"));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("\r\n1\r\n");
+        existing.close();
+        const Outcome toFile = Slucajnost(c.arguments + QStringList{"--output", Path("old.txt")});
+        EXPECT_EQ(toFile.err, c.error);
+        EXPECT_EQ(toFile.status, 1);
+        EXPECT_EQ(ReadFile(Path("old.txt")), "\r\n1\r\n");
+        const Outcome toNew = Slucajnost(c.arguments + QStringList{"--output", Path("new.txt")});
+        EXPECT_EQ(toNew.status, 1);
+        EXPECT_FALSE(QFile::exists(Path("new.txt")));
+    }
+
+    const QString noFolder = Path("no/such/folder.txt");
+    const Outcome cannotCreate = Slucajnost({"--simulate", "t", "--output", noFolder});
+    EXPECT_EQ(cannotCreate.err, "Cannot create file " + noFolder.toStdString() + ".\n");
+    EXPECT_EQ(cannotCreate.status, 1);
+}
+
+} // namespace

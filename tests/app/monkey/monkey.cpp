@@ -1,0 +1,755 @@
+#include "monkey.h"
+
+#include "analysis/movingaverage.h"
+#include "analysis/report.h"
+#include "analysis/testrun.h"
+#include "chartinvariants.h"
+#include "chartview.h"
+#include "numeric/conversions.h"
+#include "numeric/errors.h"
+#include "numeric/real6.h"
+#include "platform/fakeinteraction.h"
+#include "platform/maskedit.h"
+#include "platform/modelcombobox.h"
+#include "platform/spinedit.h"
+#include "series/seriesdisk.h"
+#include "series/seriesfile.h"
+#include "series/seriesvalues.h"
+#include "seriesgridmodel.h"
+#include "udata.h"
+#include "udetalji.h"
+#include "umain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+namespace slcmonkey {
+
+namespace {
+
+// Texts travel inside a step's line: "_" stands for a blank, "~" for the empty text and "|"
+// between the lines of a paste.
+std::string Decode(const std::string &token)
+{
+    if (token == "~")
+        return "";
+    std::string text = token;
+    for (char &c : text)
+        if (c == '_')
+            c = ' ';
+    return text;
+}
+
+std::vector<std::string> Split(const std::string &text, char separator)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator))
+        parts.push_back(part);
+    return parts;
+}
+
+template <class T>
+const T &Pick(std::mt19937_64 &random, const std::vector<T> &choices)
+{
+    return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(random)];
+}
+
+int Between(std::mt19937_64 &random, int low, int high)
+{
+    return std::uniform_int_distribution<int>(low, high)(random);
+}
+
+bool Chance(std::mt19937_64 &random, double p)
+{
+    return std::bernoulli_distribution(p)(random);
+}
+
+// A series length: mostly short, sometimes long, now and then the longest.
+int Length(std::mt19937_64 &random)
+{
+    const int roll = Between(random, 0, 99);
+    if (roll < 3)
+        return Between(random, 0, 3);
+    if (roll < 80)
+        return Between(random, 4, 300);
+    if (roll < 95)
+        return Between(random, 301, 20000);
+    return Between(random, 20001, 65535);
+}
+
+// Everything a failed command must leave as it was.
+struct Snapshot {
+    std::vector<double> x1, y1, x2, y2;
+    std::uint16_t length;
+    QList<QPointF> chart1, chart2;
+    bool analysis;
+    std::array<QString, slc::ResultLineCount> labels;
+    bool operator==(const Snapshot &) const = default;
+
+    // What differs from `other`, for the message.
+    std::string Differences(const Snapshot &other) const
+    {
+        std::string d;
+        if (x1 != other.x1 || y1 != other.y1)
+            d += " the series (" + std::to_string(y1.size()) + " -> " + std::to_string(other.y1.size()) + " values)";
+        if (x2 != other.x2 || y2 != other.y2)
+            d += " the moving average";
+        if (length != other.length)
+            d += " SeriesLength";
+        if (chart1 != other.chart1 || chart2 != other.chart2)
+            d += " the chart's lines";
+        if (analysis != other.analysis)
+            d += " the analysis commands";
+        if (labels != other.labels)
+            d += " the labels";
+        return d;
+    }
+};
+
+// "" when nothing changed, else `what` and what changed.
+std::string Unchanged(const Snapshot &before, const Snapshot &after, const std::string &what)
+{
+    return after == before ? "" : what + " changed" + before.Differences(after);
+}
+
+constexpr double LargestReal6 = 0x1.fffffffffep126;
+constexpr double SmallestReal6 = 0x1p-128;
+
+} // namespace
+
+struct Monkey::Window {
+    slc::FakeInteraction user;
+    QTemporaryDir folder;
+    TfrmMain window;
+    slctest::TickWatch watchX{window.Chart->AxisX()};
+    slctest::TickWatch watchY{window.Chart->AxisY()};
+    int files = 0;
+
+    Window()
+    {
+        window.show();
+        window.activateWindow();
+        (void)QTest::qWaitForWindowActive(&window);
+    }
+
+    Snapshot Take() const
+    {
+        // A reduced line follows the plot's width as the layout settles, so only lines drawn
+        // from every point are compared; the chart's own invariants check the reduced ones.
+        const auto drawn = [](const slc::LineSeries &store, const QLineSeries *line) {
+            return store.Count() <= slc::SeriesChartView::ExactPointLimit ? line->points() : QList<QPointF>();
+        };
+        Snapshot s{window.Series1.XValues(), window.Series1.YValues(), window.Series2.XValues(),
+                   window.Series2.YValues(), window.SeriesLength, drawn(window.Series1, window.ChartSeries1),
+                   drawn(window.Series2, window.ChartSeries2), window.btnTestiraj->isEnabled(), {}};
+        const auto labels = window.ResultLabels();
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            s.labels[i] = labels[i]->text();
+        return s;
+    }
+
+    QString NewPath(const char *extension = ".txt")
+    {
+        return folder.filePath(QStringLiteral("f%1%2").arg(++files).arg(QLatin1String(extension)));
+    }
+
+    // As a window manager does when a dialog, a box or a menu closes, or the user clicks the
+    // window: it is active again, and so its keys reach it. The offscreen platform hands the
+    // activation to a closed menu, or back to the details window, when it pleases.
+    void Activate()
+    {
+        const auto active = [this] { return QApplication::activeWindow() == &window; };
+        if (active())
+            return;
+        window.activateWindow();
+        if (QTest::qWaitFor(active, 200))
+            return;
+        QApplication::setActiveWindow(&window);
+        if (!active() && window.frmDetalji) {
+            window.frmDetalji->close();
+            window.activateWindow();
+            (void)QTest::qWaitFor(active, 1000);
+        }
+    }
+
+    // Clicks a button as the mouse does (the focus moves to it first), starts the menu item, or
+    // presses the menu item's keys where the focus is.
+    void Start(QPushButton *button, QAction *item, const std::string &via)
+    {
+        if (via == "button" && button)
+            QTest::mouseClick(button, Qt::LeftButton);
+        else if (via == "key" && item) {
+            Activate();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window,
+                            Qt::Key(item->shortcut()[0].key()), item->shortcut()[0].keyboardModifiers());
+        } else if (item)
+            item->trigger();
+    }
+
+    static std::string FocusName()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        std::string path;
+        for (; focus; focus = focus->parentWidget())
+            path += std::string(focus->metaObject()->className()) + ":" + focus->objectName().toStdString() + " < ";
+        return path.empty() ? "nothing" : path;
+    }
+
+    static void Retype(QWidget *control, const QString &text)
+    {
+        QTest::mouseClick(control, Qt::LeftButton);
+        QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(control, Qt::Key_Delete);
+        else
+            QTest::keyClicks(control, text);
+    }
+
+    // The settings the report reads from the window's controls.
+    slc::ReportSettings Settings() const
+    {
+        slc::ReportSettings settings;
+        settings.run.rise = window.chbTestTR->isChecked();
+        settings.run.turningPoint = window.chbTestTZ->isChecked();
+        settings.run.cyclic = window.chbTestCK->isChecked();
+        settings.run.alfaR = window.medtAlfaR->Text().toStdString();
+        settings.run.alfaZ = window.medtAlfaZ->Text().toStdString();
+        settings.run.lag = window.medtK->Text().toStdString();
+        return settings;
+    }
+
+    std::string Open(const std::vector<std::string> &args);
+    std::string Dialog(bool newSeries, const std::vector<std::string> &ops);
+    std::string Simulate(const std::vector<std::string> &args);
+    std::string Test(const std::vector<std::string> &args);
+    std::string Average(const std::vector<std::string> &args);
+    std::string Save(bool fail);
+    std::string ChartStep(const std::string &verb, const std::vector<std::string> &args);
+    std::string Invariants(const std::string &checked) const;
+};
+
+namespace {
+
+// The lines of a generated series file, its header line first.
+std::vector<std::string> GeneratedLines(const std::string &kind, int n, std::uint64_t seed)
+{
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const double scale = std::pow(10.0, Between(random, -30, 30));
+    const auto value = [&](int i) -> double {
+        if (kind == "tiny")
+            return unit(random) * 1e-30 * (Chance(random, 0.1) ? 1e-10 : 1);   // some below Real6
+        if (kind == "huge")
+            return (Chance(random, 0.5) ? -1 : 1) * unit(random) * LargestReal6;
+        if (kind == "neg")
+            return -scale * (1 + unit(random));
+        if (kind == "mixed")
+            return (Chance(random, 0.5) ? -1 : 1) * scale * unit(random);
+        if (kind == "const")
+            return scale;
+        if (kind == "ramp")
+            return scale * i + 1e15 * (seed % 2);
+        if (kind == "extremes")
+            return Pick(random, std::vector<double>{LargestReal6, -LargestReal6, SmallestReal6,
+                                                    -SmallestReal6, 0.0, 1.0});
+        return std::sin(i / 7.0) * scale;   // "sin" and the rest
+    };
+    std::vector<std::string> lines{kind};
+    for (int i = 0; i < n; ++i) {
+        if (kind == "blank" && Chance(random, 0.3))
+            lines.push_back(Pick(random, std::vector<std::string>{"", "   ", "[komentar", "[1"}));
+        lines.push_back(slc::ValueToText(slc::RoundToReal6(value(i))));
+    }
+    if (kind == "bad") {
+        const std::string bad = Pick(random, std::vector<std::string>{
+            "abc", std::string("1") + (slc::DecimalSeparator() == '.' ? ',' : '.') + "5", "1e39",
+            " [x", "2e38", "1 2"});
+        lines.insert(lines.begin() + 1 + Between(random, 0, n), bad);
+    }
+    return lines;
+}
+
+std::string Bytes(const std::string &kind, const std::vector<std::string> &lines)
+{
+    const std::string text = slc::SeriesFileText(lines);
+    if (kind == "utf8bom")
+        return "\xEF\xBB\xBF" + text;
+    if (kind != "utf16le" && kind != "utf16be")
+        return text;
+    const bool big = kind == "utf16be";
+    std::string bytes = big ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : text)
+        bytes += big ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+}
+
+} // namespace
+
+std::string Monkey::Window::Open(const std::vector<std::string> &args)
+{
+    // open KIND N SEED
+    const std::string &kind = args.at(1);
+    const int n = std::stoi(args.at(2));
+    const std::uint64_t seed = std::stoull(args.at(3));
+    QString path = NewPath();
+    if (kind == "missing") {
+        path = folder.filePath(QStringLiteral("missing/none.txt"));
+    } else {
+        const std::string bytes = Bytes(kind, GeneratedLines(kind == "over" ? "sin" : kind,
+                                                              kind == "over" ? 65536 : n, seed));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes.data(), qint64(bytes.size()));
+    }
+    std::vector<double> expected;
+    std::string refusal;
+    try {
+        expected = slc::LoadSeriesFile(path);
+    } catch (const slc::Error &e) {
+        refusal = e.what();
+    }
+    const Snapshot before = Take();
+    const std::size_t errors = user.Errors().size();
+    user.openFileNames.push_back(path);
+    Start(window.btnLoad, window.Otvori1, args.at(4));
+    if (!refusal.empty()) {
+        if (user.Errors().size() != errors + 1)
+            return "a refused file showed no error box (the focus in " + FocusName() + ")";
+        return Unchanged(before, Take(), "a refused file");
+    }
+    if (user.Errors().size() != errors)
+        return "a good file showed an error box";
+    if (!user.openFileNames.empty())
+        return "the command did not ask for a file (the focus in " + FocusName() + ")";
+    if (window.Series1.YValues() != expected || window.Series2.Count() != 0 || !window.btnTestiraj->isEnabled())
+        return "an opened file is not the series";
+    return "";
+}
+
+std::string Monkey::Window::Dialog(bool newSeries, const std::vector<std::string> &ops)
+{
+    const Snapshot before = Take();
+    bool accepted = false;
+    std::vector<std::string> texts;
+    user.dialogAnswers.push_back([&](QDialog *dialog) {
+        auto *editor = static_cast<TfrmData *>(dialog);
+        slc::SeriesGridModel &grid = editor->Grid();
+        QTableView *view = editor->StringGrid;
+        dialog->show();
+        dialog->activateWindow();
+        (void)QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, 1000);
+        const auto row = [&](const std::string &token) {
+            return std::clamp(std::stoi(token), 1, std::max(1, grid.RowCount() - 1));
+        };
+        for (std::size_t i = 1; i < ops.size() && dialog->isVisible(); ++i) {
+            const std::vector<std::string> op = Split(ops[i], ':');
+            if (op[0] == "type" && grid.RowCount() > 1) {
+                const QModelIndex cell = grid.CellIndex(row(op[1]));
+                view->scrollTo(cell);
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+                const QString text = QString::fromStdString(Decode(op.at(2)));
+                if (text.isEmpty()) {
+                    QTest::keyClick(view, Qt::Key_F2);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+                } else {
+                    QTest::keyClicks(nullptr, text);
+                }
+            } else if (op[0] == "nova") {
+                QTest::mouseClick(editor->btnNova, Qt::LeftButton);
+            } else if (op[0] == "del" && grid.RowCount() > 1) {
+                const int first = row(op[1]), last = row(op[2]);
+                view->setFocus();
+                view->setCurrentIndex(grid.CellIndex(first));
+                view->selectionModel()->select(QItemSelection(grid.CellIndex(first), grid.CellIndex(last)),
+                                               QItemSelectionModel::ClearAndSelect);
+                QTest::keyClick(view, Qt::Key_Delete, Qt::ControlModifier);
+            } else if (op[0] == "ins") {
+                view->setFocus();
+                if (grid.RowCount() > 1)
+                    view->setCurrentIndex(grid.CellIndex(row(op[1])));
+                QTest::keyClick(view, Qt::Key_Insert, Qt::ControlModifier);
+            } else if (op[0] == "paste") {
+                QString clip;
+                for (const std::string &line : Split(op.at(2), '|'))
+                    clip += QString::fromStdString(Decode(line)) + QLatin1Char('\n');
+                QApplication::clipboard()->setText(clip);
+                view->setFocus();
+                if (grid.RowCount() > 1)
+                    view->setCurrentIndex(grid.CellIndex(row(op[1])));
+                QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+            } else if (op[0] == "ok") {
+                texts.assign(grid.ValueTexts().begin(), grid.ValueTexts().end());
+                QTest::mouseClick(editor->btnOk, Qt::LeftButton);
+            } else if (op[0] == "cancel") {
+                QTest::mouseClick(editor->btnCancel, Qt::LeftButton);
+            }
+        }
+        if (dialog->isVisible())
+            dialog->close();
+        accepted = dialog->result() == QDialog::Accepted;
+        return dialog->result();
+    });
+    const bool enabledBefore = window.btnTestiraj->isEnabled();
+    Start(newSeries ? window.btnNew : window.btnShow, newSeries ? window.Novi1 : window.Prikazi1, "menu");
+    if (!accepted)
+        return Unchanged(before, Take(), "a cancelled editor");
+    std::vector<double> values;
+    try {
+        values = slc::SeriesValues(texts);
+    } catch (const slc::Error &) {
+        return "the editor accepted a cell that is not a number";
+    }
+    if (window.Series1.YValues() != values || window.Series2.XValues() != before.x2)
+        return "the editor's OK did not make the grid the series";
+    if (window.btnTestiraj->isEnabled() != (enabledBefore || newSeries))
+        return "the editor's OK set the analysis commands wrongly";
+    return "";
+}
+
+std::string Monkey::Window::Simulate(const std::vector<std::string> &args)
+{
+    // simulate MODEL N NOISE, MODEL an item index or f:FORMULA
+    const std::string &model = args.at(1);
+    if (model.rfind("f:", 0) == 0) {
+        Retype(window.cmbPodaci, QString::fromStdString(Decode(model.substr(2))));
+    } else {
+        window.cmbPodaci->setCurrentIndex(std::stoi(model));
+    }
+    Retype(window.speOBIM, QString::fromStdString(Decode(args.at(2))));
+    Retype(window.speSum, QString::fromStdString(Decode(args.at(3))));
+    const Snapshot before = Take();
+    const std::size_t told = user.events.size();
+    QTest::mouseClick(window.btnGenerator, Qt::LeftButton);
+    const int n = window.speOBIM->Value();
+    const bool made = window.SeriesLength == n && window.Series2.Count() == 0 && window.btnTestiraj->isEnabled();
+    const bool errors = std::any_of(user.events.begin() + std::ptrdiff_t(told), user.events.end(),
+                                    [](const auto &e) { return e.kind == slc::FakeInteraction::Kind::Error; });
+    if (errors || !made)
+        return Unchanged(before, Take(), "a failed simulation");
+    return "";
+}
+
+std::string Monkey::Window::Test(const std::vector<std::string> &args)
+{
+    // test ALFA_R ALFA_Z M CHECKS VIA
+    window.medtAlfaR->SetText(QString::fromStdString(Decode(args.at(1))));
+    window.medtAlfaZ->SetText(QString::fromStdString(Decode(args.at(2))));
+    window.medtK->SetText(QString::fromStdString(Decode(args.at(3))));
+    const std::string &checks = args.at(4);
+    window.chbTestTR->setChecked(checks[0] == '1');
+    window.chbTestTZ->setChecked(checks[1] == '1');
+    window.chbTestCK->setChecked(checks[2] == '1');
+    const Snapshot before = Take();
+    Start(window.btnTestiraj, window.Testiraj, args.at(5));
+    const Snapshot after = Take();
+    if (after.x1 != before.x1 || after.y1 != before.y1 || after.x2 != before.x2 || after.y2 != before.y2)
+        return "the test run changed the series";
+
+    // The labels are the report's lines for the same store and settings, over the earlier texts.
+    slc::TestRunReport expected;
+    for (std::size_t i = 0; i < slc::ResultLineCount; ++i)
+        expected.lines[i] = before.labels[i].toStdString();
+    if (before.analysis) {
+        const slc::RandomnessReport report = slc::BuildReport(window.Series1.YValues(), Settings());
+        for (std::size_t i = 0; i < slc::ResultLineCount; ++i)
+            if (report.window.lines[i])
+                expected.lines[i] = report.window.lines[i];
+    }
+    for (std::size_t i = 0; i < slc::ResultLineCount; ++i)
+        if (after.labels[i].toStdString() != *expected.lines[i])
+            return "label " + std::to_string(i) + " reads \"" + after.labels[i].toStdString()
+                   + "\", the run gives \"" + *expected.lines[i] + "\" (n = "
+                   + std::to_string(window.SeriesLength) + ", m \"" + window.medtK->Text().toStdString()
+                   + "\", the focus in " + FocusName() + ")";
+    return "";
+}
+
+std::string Monkey::Window::Average(const std::vector<std::string> &args)
+{
+    // average K VIA
+    Retype(window.speK, QString::fromStdString(Decode(args.at(1))));
+    const Snapshot before = Take();
+    Start(window.btnSredine, window.Pokretnasredina1, args.at(2));
+    if (window.Series1.YValues() != before.y1)
+        return "the moving average changed the series";
+    if (!before.analysis)
+        return window.Series2.YValues() == before.y2 ? "" : "a disabled moving average ran";
+    slc::LineSeries expected;
+    try {
+        slc::MovingAverage(window.Series1, window.SeriesLength,
+                           static_cast<std::uint16_t>(window.speK->Value()), expected);
+    } catch (const slc::Error &) {
+    }
+    if (window.Series2.XValues() != expected.XValues() || window.Series2.YValues() != expected.YValues())
+        return "the moving average is not that of the series";
+    return "";
+}
+
+std::string Monkey::Window::Save(bool fail)
+{
+    const QString path = fail ? folder.filePath(QStringLiteral("missing/out.txt")) : NewPath();
+    const std::size_t errors = user.Errors().size();
+    user.saveFileNames.push_back(path);
+    Start(window.btnSave, window.Snimi1, "menu");
+    if (fail)
+        return user.Errors().size() == errors + 1 && !QFile::exists(path) ? "" : "a failed save was not told";
+    try {
+        const std::vector<double> read = slc::LoadSeriesFile(path);
+        if (read != window.Series1.YValues())
+            return "a saved file reads back to other values";
+    } catch (const slc::Error &e) {
+        return std::string("a saved file does not read back: ") + e.what();
+    }
+    return "";
+}
+
+std::string Monkey::Window::ChartStep(const std::string &verb, const std::vector<std::string> &args)
+{
+    slc::SeriesChartView &chart = *window.Chart;
+    const QRectF plot = chart.chart()->plotArea();
+    const auto at = [&](const std::string &fx, const std::string &fy) {
+        const QPointF inChart(plot.left() + plot.width() * std::stoi(fx) / 100.0,
+                              plot.top() + plot.height() * std::stoi(fy) / 100.0);
+        return chart.mapFromScene(chart.chart()->mapToScene(inChart));
+    };
+    QWidget *viewport = chart.viewport();
+    const auto mouse = [&](QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, p, viewport->mapToGlobal(p), button, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    };
+    const std::vector<double> before = window.Series1.YValues();
+    if (verb == "zoom" || verb == "pan") {
+        const Qt::MouseButton button = verb == "zoom" ? Qt::LeftButton : Qt::RightButton;
+        const QPoint from = at(args.at(1), args.at(2));
+        QPoint to = at(args.at(3), args.at(4));
+        // A right click that does not move opens the menu (the chart's tests look at that); here
+        // it stays a drag, since the offscreen platform hands a closed menu the activation.
+        if (button == Qt::RightButton && (to - from).manhattanLength() <= 3)
+            to += QPoint(10, 0);
+        mouse(QEvent::MouseButtonPress, from, button, button);
+        mouse(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, button);
+        mouse(QEvent::MouseMove, to, Qt::NoButton, button);
+        mouse(QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+    } else if (verb == "wheel") {
+        const QPoint p = at(args.at(1), args.at(2));
+        QWheelEvent event(p, viewport->mapToGlobal(p), QPoint(), QPoint(0, 120 * std::stoi(args.at(3))),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &event);
+    } else if (verb == "whole") {
+        mouse(QEvent::MouseButtonDblClick, at("50", "50"), Qt::LeftButton, Qt::LeftButton);
+        if (chart.IsZoomed())
+            return "a double click left the chart zoomed";
+    } else if (verb == "copy") {
+        chart.CopyDataAction->trigger();
+        const qsizetype lines = QApplication::clipboard()->text().count(QLatin1Char('\n'));
+        if (lines != qsizetype(window.Series1.Count()) + 1)
+            return "the copied data has " + std::to_string(lines) + " lines";
+    } else if (verb == "point") {
+        const QPoint p = at(args.at(1), args.at(2));
+        mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+    }
+    return window.Series1.YValues() == before ? "" : "the chart changed the series";
+}
+
+std::string Monkey::Window::Invariants(const std::string &checked) const
+{
+    if (!checked.empty())
+        return checked;
+    if (window.SeriesLength != window.Series1.Count())
+        return "SeriesLength " + std::to_string(window.SeriesLength) + " with "
+               + std::to_string(window.Series1.Count()) + " points";
+    for (std::size_t i = 0; i < window.Series1.Count(); ++i)
+        if (window.Series1.XValue(i) != double(i))
+            return "point " + std::to_string(i) + " stands at another x";
+    for (const slc::LineSeries *store : {&window.Series1, &window.Series2})
+        for (double y : store->YValues())
+            if (std::bit_cast<std::uint64_t>(slc::RoundToReal6(y)) != std::bit_cast<std::uint64_t>(y))
+                return "a stored value is not a Real6: " + slc::ValueToText(y);
+    const bool enabled = window.btnTestiraj->isEnabled();
+    if (window.btnSredine->isEnabled() != enabled || window.Testiraj->isEnabled() != enabled
+        || window.Pokretnasredina1->isEnabled() != enabled)
+        return "the four analysis commands disagree";
+    // The details window, once open, follows the series and the settings.
+    if (window.frmDetalji && window.frmDetalji->isVisible()) {
+        const slc::RandomnessReport &shown = window.frmDetalji->Report();
+        const slc::ReportSettings settings = Settings();
+        if (shown.series.n != window.SeriesLength || shown.settings.run.lag != settings.run.lag
+            || shown.settings.run.alfaR != settings.run.alfaR || shown.settings.run.alfaZ != settings.run.alfaZ)
+            return "the details window shows another series or other settings";
+    }
+    if (watchX.most > slctest::MostTicks || watchY.most > slctest::MostTicks)
+        return "an axis laid out " + std::to_string(std::max(watchX.most, watchY.most)) + " ticks on the way";
+    return slctest::ChartProblem(window);
+}
+
+Monkey::Monkey() : m_window(new Window) {}
+
+Monkey::~Monkey()
+{
+    delete m_window;
+}
+
+std::string Monkey::NextStep(std::mt19937_64 &random)
+{
+    const std::vector<std::string> vias = {"button", "menu", "key"};
+    const int roll = Between(random, 0, 99);
+    std::ostringstream step;
+    if (roll < 18) {
+        const std::string kind = Pick(random, std::vector<std::string>{
+            "sin", "tiny", "huge", "neg", "mixed", "const", "ramp", "extremes", "bad", "blank",
+            "utf16le", "utf16be", "utf8bom", "missing", "sin", "ramp"});
+        const std::string over = Chance(random, 0.01) ? "over" : kind;
+        step << "open " << over << ' ' << Length(random) << ' ' << random() % 1000000 << ' '
+             << Pick(random, vias);
+    } else if (roll < 32) {
+        step << (Chance(random, 0.5) ? "new" : "edit");
+        const std::vector<std::string> texts = {"1", "2.5", "-3", "0.1", "1e3", "abc", "~", "1,5",
+                                                "_7_", "1e39", "2e-40", "1.5e30", "x1"};
+        const int ops = Between(random, 0, 6);
+        for (int i = 0; i < ops; ++i) {
+            const int kind = Between(random, 0, 9);
+            if (kind < 4)
+                step << " type:" << Between(random, 1, 8) << ':' << Pick(random, texts);
+            else if (kind < 6)
+                step << " nova";
+            else if (kind < 7)
+                step << " del:" << Between(random, 1, 8) << ':' << Between(random, 1, 8);
+            else if (kind < 8)
+                step << " ins:" << Between(random, 1, 8);
+            else {
+                step << " paste:" << Between(random, 1, 8) << ':' << Pick(random, texts);
+                for (int l = Between(random, 0, 4); l > 0; --l)
+                    step << '|' << Pick(random, texts);
+            }
+        }
+        step << (Chance(random, 0.75) ? " ok" : " cancel");
+        if (Chance(random, 0.3))
+            step << " type:1:" << Pick(random, texts) << " ok";
+    } else if (roll < 44) {
+        std::string model = std::to_string(Between(random, 0, 3));
+        if (Chance(random, 0.5)) {
+            // A small grammar of formulas in t, with some that do not parse.
+            std::function<std::string(int)> expression = [&](int depth) -> std::string {
+                const int pick = Between(random, 0, depth > 2 ? 2 : 7);
+                switch (pick) {
+                case 0: return "t";
+                case 1: return Pick(random, std::vector<std::string>{"1", "2.5", "0.1", "1e3", "3"});
+                case 2: return "t*" + Pick(random, std::vector<std::string>{"2", "0.5", "1e-3"});
+                case 3: return Pick(random, std::vector<std::string>{"sin", "cos", "exp", "ln", "sqrt", "sh", "abs", "arctg"})
+                               + "(" + expression(depth + 1) + ")";
+                case 4: return expression(depth + 1) + Pick(random, std::vector<std::string>{"+", "-", "*", "/", "^"})
+                               + expression(depth + 1);
+                case 5: return "(" + expression(depth + 1) + ")";
+                case 6: return "-" + expression(depth + 1);
+                default: return Pick(random, std::vector<std::string>{"sin(t", "t+", "#t", "x*t", "1/t", "t^", "ln(t)"});
+                }
+            };
+            model = "f:" + expression(0);
+        }
+        const std::vector<std::string> ns = {"50", "500", "100", "1000", "30", "~", "-5", "20000", "25000", "150"};
+        step << "simulate " << model << ' ' << Pick(random, ns) << ' ' << Between(random, 0, 9);
+    } else if (roll < 60) {
+        const std::vector<std::string> alphas = {"05", "05", "00", "50", "51", "99", "5_", "_5", "__", "01"};
+        const std::vector<std::string> lags = {"50", "1", "5", "0", "-1", "500", "99999", "~", "-", "3"};
+        step << "test " << Pick(random, alphas) << ' ' << Pick(random, alphas) << ' ' << Pick(random, lags) << ' '
+             << Between(random, 0, 1) << Between(random, 0, 1) << Between(random, 0, 1) << ' ' << Pick(random, vias);
+    } else if (roll < 72) {
+        const std::vector<std::string> ks = {"50", "5", "95", "0", "1", "-3", "99", "~", "7", "2"};
+        step << "average " << Pick(random, ks) << ' ' << Pick(random, vias);
+    } else if (roll < 77) {
+        step << (Chance(random, 0.85) ? "save" : "savefail");
+    } else if (roll < 81) {
+        step << "resize " << Between(random, 300, 1400) << ' ' << Between(random, 200, 1000);
+    } else if (roll < 83) {
+        step << "locale " << (Chance(random, 0.7) ? '.' : ',');
+    } else if (roll < 85) {
+        step << "details " << Pick(random, std::vector<std::string>{"menu", "key"});
+    } else {
+        const std::string verb = Pick(random, std::vector<std::string>{"zoom", "zoom", "pan", "wheel", "whole", "copy", "point"});
+        step << verb;
+        const int coordinates = verb == "zoom" || verb == "pan" ? 4 : verb == "wheel" || verb == "point" ? 2 : 0;
+        for (int i = 0; i < coordinates; ++i)
+            step << ' ' << Between(random, -5, 105);
+        if (verb == "wheel")
+            step << ' ' << Pick(random, std::vector<int>{-3, -1, 1, 1, 2, 5});
+    }
+    return step.str();
+}
+
+std::string Monkey::Apply(const std::string &step)
+{
+    Window &w = *m_window;
+    const std::vector<std::string> args = Split(step, ' ');
+    if (args.empty())
+        return "an empty step";
+    const std::string &verb = args[0];
+    w.watchX.most = w.watchY.most = 0;
+    w.Activate();
+    std::string problem;
+    try {
+        if (verb == "open")
+            problem = w.Open(args);
+        else if (verb == "new" || verb == "edit")
+            problem = w.Dialog(verb == "new", args);
+        else if (verb == "simulate")
+            problem = w.Simulate(args);
+        else if (verb == "test")
+            problem = w.Test(args);
+        else if (verb == "average")
+            problem = w.Average(args);
+        else if (verb == "save" || verb == "savefail")
+            problem = w.Save(verb == "savefail");
+        else if (verb == "resize") {
+            w.window.resize(std::stoi(args.at(1)), std::stoi(args.at(2)));
+            QApplication::processEvents();
+        } else if (verb == "locale") {
+            slc::SetDecimalSeparator(args.at(1).at(0));
+        } else if (verb == "details") {
+            w.Start(nullptr, w.window.Detaljitestiranja1, args.at(1));
+            // Its window takes the activation when it shows; the next step takes it back.
+            if (w.window.frmDetalji)
+                (void)QTest::qWaitForWindowActive(w.window.frmDetalji, 1000);
+        } else if (verb == "zoom" || verb == "pan" || verb == "wheel" || verb == "whole" || verb == "copy"
+                 || verb == "point")
+            problem = w.ChartStep(verb, args);
+        else
+            return "a step not understood";
+    } catch (const std::exception &e) {
+        return std::string("an exception escaped: ") + e.what();
+    }
+    return w.Invariants(problem);
+}
+
+std::string Replay(const std::vector<std::string> &steps)
+{
+    Monkey monkey;
+    std::string problem;
+    for (std::size_t i = 0; i < steps.size() && problem.empty(); ++i) {
+        problem = monkey.Apply(steps[i]);
+        if (!problem.empty())
+            problem = "step " + std::to_string(i + 1) + " (" + steps[i] + "): " + problem;
+    }
+    slc::SetDecimalSeparator('.');
+    return problem;
+}
+
+} // namespace slcmonkey

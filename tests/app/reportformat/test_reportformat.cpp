@@ -1,0 +1,307 @@
+// The report's text, CSV and JSON: the exact text a person reads, and every figure read back from
+// CSV and JSON to the same double.
+#include "app/reportformat.h"
+#include "tests/testsupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+using slctest::Bits;
+using slctest::SeparatorScope;
+
+namespace {
+
+slc::RandomnessReport Report(const std::vector<double> &values, const char *lag = "50")
+{
+    slc::ReportSettings settings;
+    settings.run.lag = lag;
+    return slc::BuildReport(values, settings);
+}
+
+const std::vector<double> upDown = {1, 3, 2, 4, 3, 5};
+
+// 1 3 2 4 3 5 with the window's start settings: m = 50 is not below n, so the window's own Cm has
+// none, and its run stops before the correlation's line. The figures are R's (see the analysis
+// tests); the decimal comma is the locale's.
+const char *const upDownText = R"report(Izvestaj o slucajnosti vremenske serije
+
+Podesavanja
+  alfa testa rasta (cifre posle 0.)                        05
+  alfa testa tacaka zaokreta (cifre posle 0.)              05
+  m, pomak ciklicne korelacije                             50
+  k, pokretna sredina od 2k+1 clanova                      50
+  Test tacaka rasta ukljucen                               da
+  Test tacaka zaokreta ukljucen                            da
+  Test ciklicnih korelacija ukljucen                       da
+
+Serija
+  Obim uzorka n                                            6
+  Srednja vrednost                                         3
+  Srednja vrednost u prozoru (Real6)                       3
+  Minimum                                                  1
+  Maksimum                                                 5
+
+Test rasta (znak razlike)
+  Obim uzorka n                                            6
+  Broj rasta U                                             3
+  Jednaki susedi                                           0
+  E[U] = (n - 1)/2                                         2,5
+  Var[U] = (n + 1)/12                                      0,583333
+  z = (U - E[U]) / sqrt(Var[U])                            0,654654
+  Rn u prozoru (Real6)                                     0,654654
+  p dvostrano, normalna                                    0,512691
+  p za opadajuci trend, normalna                           0,743655
+  p za rastuci trend, normalna                             0,256345
+  p dvostrano, tacna raspodela                             1
+  p za opadajuci trend, tacna raspodela                    0,919444
+  p za rastuci trend, tacna raspodela                      0,5
+  alfa                                                     0,05
+  Presuda prozora                                          Trend: NE
+  Pravilo prozora                                          Rastuci ili Opadajuci (po znaku Rn) kada je integral normalne gustine od 0 do |Rn| veci od 0,5 - alfa = 0,45, tj. kada je P(Z > |Rn|) manje od alfa = 0,05, odnosno dvostrana p-vrednost manja od 2 alfa = 0,10; inace NE
+  Napomena                                                 -
+
+Test tacaka zaokreta
+  Obim uzorka n                                            6
+  Broj tacaka zaokreta T                                   4
+  Jednaki susedi                                           0
+  E[T] = 2(n - 2)/3                                        2,66667
+  Var[T] = (16n - 29)/90                                   0,744444
+  z = (T - E[T]) / sqrt(Var[T])                            1,54533
+  Zn u prozoru (Real6)                                     1,54533
+  p dvostrano, normalna                                    0,122265
+  p za premalo tacaka (ciklus ili trend), normalna         0,938867
+  p za previse tacaka (oscilacija), normalna               0,0611326
+  p dvostrano, tacna raspodela                             0,338889
+  p za premalo tacaka (ciklus ili trend), tacna raspodela  1
+  p za previse tacaka (oscilacija), tacna raspodela        0,169444
+  alfa                                                     0,05
+  Presuda prozora                                          Sezonska: NE
+  Pravilo prozora                                          DA kada je integral normalne gustine od 0 do |Zn| veci od 0,5 - alfa = 0,45, tj. kada je P(Z > |Zn|) manje od alfa = 0,05, odnosno dvostrana p-vrednost manja od 2 alfa = 0,10; inace NE
+  Napomena                                                 -
+
+Test nizova oko medijane (Wald-Wolfowitz)
+  Medijana                                                 3
+  Jednake medijani (izostavljene)                          2
+  Iznad medijane a                                         2
+  Ispod medijane b                                         2
+  Broj nizova R                                            2
+  E[R] = 2ab/(a+b) + 1                                     3
+  Var[R]                                                   0,666667
+  z = (R - E[R]) / sqrt(Var[R])                            -1,22474
+  p dvostrano, normalna                                    0,220671
+  p za premalo nizova, normalna                            0,110336
+  p za previse nizova, normalna                            0,889664
+  p dvostrano, tacna raspodela                             0,666667
+  p za premalo nizova, tacna raspodela                     0,333333
+  p za previse nizova, tacna raspodela                     1
+
+Autokorelacija
+  Broj pomaka M                                            5
+  Granica +-1.96/sqrt(n)                                   0,800167
+  Ljung-Box Q(M)                                           12,256
+  p za Q(M), hi-kvadrat sa M stepeni slobode               0,0314435
+  m u prozoru                                              50
+  Cm pri tom m                                             nema vrednosti: m = 50 nije manje od n = 6
+  Cm u prozoru (Real6)                                     nema vrednosti: m = 50 nije manje od n = 6 (prozor: List index out of bounds (6))
+  k     r(k)            Cm(k)
+  1     -0,1            -0,543796
+  2     0,4             0,217391
+  3     -0,4            -0,875
+  4     0               -0,125
+  5     -0,4            -0,852941
+
+Rezultati u prozoru (Testiraj)
+  Obim                                                     Obim uzorka (n): 6
+  Min i max                                                Min: 1,00000    Max: 5,00000
+  Srednja vrednost                                         Srednja vrednost serije: 3,00000
+  Test rasta                                               Test rasta, Rn = 0,654654
+  Trend                                                    Trend: NE
+  Test tacaka zaokreta                                     Test tacaka zaokreta, Zn = 1,545330
+  Sezonska                                                 Sezonska: NE
+  Ciklicna korelacija                                      nema vrednosti: red nije upisan, racun se prekinuo greskom
+  Greska                                                   List index out of bounds (6)
+)report";
+
+TEST(ReportFormat, TextIsAlignedWithTheLocalesSeparator)
+{
+    const SeparatorScope comma(',');
+    EXPECT_EQ(slc::ReportText(Report(upDown)).toStdString(), upDownText);
+}
+
+TEST(ReportFormat, NumbersForAPerson)
+{
+    struct Row {
+        double value;
+        const char *text;
+    };
+    const Row rows[] = {
+        {3, "3"}, {-0.0, "0"}, {65535, "65535"}, {2.5, "2.5"}, {7.0 / 12, "0.583333"},
+        {-1.224744871391589, "-1.22474"}, {2.6003831259784736e-06, "2.60038e-06"},
+        {4.5522675651060508e-150, "4.55227e-150"}, {1e15, "1e+15"}, {123456789012.5, "1.23457e+11"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(slc::ReportNumber(row.value).toStdString(), row.text) << row.value;
+    const SeparatorScope comma(',');
+    EXPECT_EQ(slc::ReportNumber(0.25).toStdString(), "0,25");
+}
+
+// Splits one CSV line into its fields, undoing the quotes.
+QStringList CsvFields(const QString &line)
+{
+    QStringList fields(QString{});
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted && c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == QLatin1Char('"'))
+            fields.back() += line[++i];
+        else if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (c == QLatin1Char(',') && !quoted)
+            fields.append(QString());
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+double ReadNumber(const QString &text)
+{
+    const std::string s = text.toStdString();
+    double value = 0;
+    const auto result = std::from_chars(s.data(), s.data() + s.size(), value);
+    EXPECT_TRUE(result.ec == std::errc() && result.ptr == s.data() + s.size()) << s;
+    return value;
+}
+
+// Every row of the report's sections, in order, is one CSV row with the same figure.
+void ExpectCsvCarriesEveryRow(const slc::RandomnessReport &report)
+{
+    const QStringList lines = slc::ReportCsv(report).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.front(), QStringLiteral("test,name,value,reason"));
+    ASSERT_EQ(lines.back(), QString());   // the last row ends its line too
+    qsizetype line = 1;
+    for (const slc::ReportSection &section : slc::ReportSections(report)) {
+        for (const slc::ReportRow &row : section.rows) {
+            ASSERT_LT(line, lines.size() - 1);
+            const QStringList fields = CsvFields(lines[line++]);
+            ASSERT_EQ(fields.size(), 4) << lines[line - 1].toStdString();
+            const QString name = row.index ? row.key + QLatin1Char('_') + QString::number(row.index) : row.key;
+            EXPECT_EQ(fields[0], section.key);
+            EXPECT_EQ(fields[1], name);
+            switch (row.kind) {
+            case slc::ReportRow::Kind::Number:
+                EXPECT_EQ(Bits(ReadNumber(fields[2])), Bits(row.number)) << name.toStdString();
+                EXPECT_EQ(fields[3], QString());
+                break;
+            case slc::ReportRow::Kind::Flag:
+                EXPECT_EQ(fields[2], row.number ? QStringLiteral("true") : QStringLiteral("false"));
+                break;
+            case slc::ReportRow::Kind::Text:
+                EXPECT_EQ(fields[2], row.text);
+                EXPECT_EQ(fields[3], QString());
+                break;
+            case slc::ReportRow::Kind::None:
+                EXPECT_EQ(fields[2], QString());
+                EXPECT_EQ(fields[3], row.text);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(line, lines.size() - 1);
+}
+
+TEST(ReportFormat, CsvHasOneRowPerFigureAtFullPrecisionWithAPoint)
+{
+    const SeparatorScope comma(',');
+    const slc::RandomnessReport report = Report(upDown);
+    const QString csv = slc::ReportCsv(report);
+    for (const char *line : {
+             "settings,alpha_rise,05,\n",
+             "settings,test_cyclic,true,\n",
+             "rise,z,0.6546536707079771,\n",
+             "rise,window_rn,0.6546536707082851,\n",
+             "rise,exact_p_decreasing,0.9194444444444444,\n",
+             "autocorrelation,cyclic_at_m,,nema vrednosti: m = 50 nije manje od n = 6\n",
+             "autocorrelation,r_5,-0.4,\n",
+             "window,trend_statistic,\"Test rasta, Rn = 0,654654\",\n",
+             "window,cyclic,,\"nema vrednosti: red nije upisan, racun se prekinuo greskom\"\n",
+             "window,failure,List index out of bounds (6),\n"})
+        EXPECT_TRUE(csv.contains(QLatin1String(line))) << line;
+    ExpectCsvCarriesEveryRow(report);
+    ExpectCsvCarriesEveryRow(Report(std::vector<double>(7, 2.5)));
+    ExpectCsvCarriesEveryRow(Report({}));
+}
+
+// Every row of the sections is in the JSON object of its section: a number with the same bits,
+// null with the reason under "reasons", a text, a boolean, or an entry of an array.
+void ExpectJsonCarriesEveryRow(const slc::RandomnessReport &report)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(slc::ReportJson(report), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    ASSERT_TRUE(document.isObject());
+    const QJsonObject object = document.object();
+    const QList<slc::ReportSection> sections = slc::ReportSections(report);
+    EXPECT_EQ(object.size(), sections.size());
+    for (const slc::ReportSection &section : sections) {
+        const QJsonObject part = object.value(section.key).toObject();
+        const QJsonObject reasons = part.value(QStringLiteral("reasons")).toObject();
+        for (const slc::ReportRow &row : section.rows) {
+            const QJsonValue value = row.index ? part.value(row.key).toArray().at(row.index - 1)
+                                               : part.value(row.key);
+            const std::string what = (section.key + QLatin1Char('.') + row.key).toStdString();
+            switch (row.kind) {
+            case slc::ReportRow::Kind::Number:
+                ASSERT_TRUE(value.isDouble()) << what;
+                EXPECT_EQ(Bits(value.toDouble()), Bits(row.number)) << what;
+                break;
+            case slc::ReportRow::Kind::Flag:
+                EXPECT_EQ(value, QJsonValue(row.number != 0)) << what;
+                break;
+            case slc::ReportRow::Kind::Text:
+                EXPECT_EQ(value, QJsonValue(row.text)) << what;
+                break;
+            case slc::ReportRow::Kind::None:
+                EXPECT_TRUE(value.isNull()) << what;
+                EXPECT_EQ(reasons.value(row.key), QJsonValue(row.text)) << what;
+                break;
+            }
+        }
+    }
+}
+
+TEST(ReportFormat, JsonIsOneObjectOfNumbersNullsAndReasons)
+{
+    const SeparatorScope comma(',');
+    const slc::RandomnessReport report = Report(upDown, "1");
+    ExpectJsonCarriesEveryRow(report);
+    ExpectJsonCarriesEveryRow(Report(std::vector<double>(7, 2.5)));
+    ExpectJsonCarriesEveryRow(Report({}));
+
+    const QJsonObject object = QJsonDocument::fromJson(slc::ReportJson(report)).object();
+    EXPECT_EQ(object.keys(), (QStringList{"autocorrelation", "rise", "runs", "series", "settings",
+                                          "turning_points", "window"}));
+    const QJsonObject acf = object.value(QStringLiteral("autocorrelation")).toObject();
+    EXPECT_EQ(acf.value(QStringLiteral("r")).toArray().size(), 5);
+    EXPECT_EQ(acf.value(QStringLiteral("cyclic")).toArray().size(), 5);
+    EXPECT_FALSE(acf.contains(QStringLiteral("reasons")));
+    EXPECT_EQ(object.value(QStringLiteral("series")).toObject().value(QStringLiteral("n")), QJsonValue(6));
+    // Numbers are written as JSON numbers with the point, whatever the locale.
+    EXPECT_TRUE(slc::ReportJson(report).contains("\"z\": 0.6546536707079771"));
+
+    const QJsonObject flat =
+        QJsonDocument::fromJson(slc::ReportJson(Report(std::vector<double>(7, 2.5)))).object();
+    const QJsonObject flatAcf = flat.value(QStringLiteral("autocorrelation")).toObject();
+    EXPECT_TRUE(flatAcf.value(QStringLiteral("r")).isNull());
+    EXPECT_EQ(flatAcf.value(QStringLiteral("reasons")).toObject().value(QStringLiteral("r")),
+              QJsonValue(QStringLiteral("nema vrednosti: serija je konstantna (varijansa je nula)")));
+}
+
+} // namespace

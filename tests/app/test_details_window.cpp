@@ -1,0 +1,309 @@
+// The details window: opened from the menu "Testiranja", following the series and the settings,
+// copying the report and saving it as text, CSV or JSON.
+#include "mainwindowfixture.h"
+#include "reportformat.h"
+#include "tests/testsupport.h"
+#include "udetalji.h"
+
+#include <QAction>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<double> upDown = {1, 3, 2, 4, 3, 5};
+const std::vector<double> ramp = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+class DetailsWindowTest : public MainWindowTest {
+protected:
+    QString Write(const char *name, const QByteArray &bytes)
+    {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    static QByteArray Read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    // Makes `values` the series as the user would: "Otvori fajl" on a series file.
+    void Open(const std::vector<double> &values)
+    {
+        QByteArray text = "\r\n";
+        for (double v : values)
+            text += QByteArray::number(v) + "\r\n";
+        user.openFileNames.push_back(Write("series.txt", text));
+        QTest::mouseClick(window.btnLoad, Qt::LeftButton);
+    }
+
+    TfrmDetalji *OpenDetails()
+    {
+        window.Detaljitestiranja1->trigger();
+        return window.frmDetalji;
+    }
+
+    // The report the window should show: the series under the window's start settings, changed
+    // as `change` says.
+    static QString ExpectedText(const std::vector<double> &values,
+                                const std::function<void(slc::ReportSettings &)> &change = {})
+    {
+        slc::ReportSettings settings;
+        if (change)
+            change(settings);
+        return slc::ReportText(slc::BuildReport(values, settings));
+    }
+    QString ShownText() const { return slc::ReportText(window.frmDetalji->Report()); }
+
+    // The value the window's table of `section` shows beside `label`.
+    QString Cell(const char *section, const char *label) const
+    {
+        auto *table = window.frmDetalji->findChild<QTableWidget *>(QStringLiteral("tbl_") + QLatin1String(section));
+        if (!table)
+            return QStringLiteral("(no table)");
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0)->text() == QLatin1String(label))
+                return table->item(row, 1)->text();
+        return QStringLiteral("(no row)");
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(DetailsWindowTest, MenuItemOpensOneWindowBesideTheMainWindow)
+{
+    ASSERT_TRUE(ready);
+    EXPECT_FALSE(window.Detaljitestiranja1->isEnabled());
+    Open(upDown);
+    ASSERT_TRUE(window.Detaljitestiranja1->isEnabled());
+    TfrmDetalji *details = OpenDetails();
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_EQ(details->windowTitle(), QStringLiteral("Detalji testiranja"));
+    EXPECT_FALSE(details->isModal());
+    EXPECT_TRUE(details->isWindow());
+    // A window of its own (so that it has its own keyboard focus), stacked with the main window.
+    EXPECT_EQ(details->parent(), nullptr);
+    EXPECT_EQ(details->windowHandle()->transientParent(), window.windowHandle());
+    EXPECT_EQ(ShownText(), ExpectedText(upDown));
+    EXPECT_EQ(Cell("rise", "Broj rasta U"), QStringLiteral("3"));
+    EXPECT_EQ(Cell("turning_points", "Presuda prozora"), QStringLiteral("Sezonska: NE"));
+    EXPECT_EQ(Cell("window", "Greska"), QStringLiteral("List index out of bounds (6)"));
+
+    // Closed and chosen again, it is the same window.
+    details->close();
+    EXPECT_EQ(OpenDetails(), details);
+    EXPECT_TRUE(details->isVisible());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                            [](QWidget *w) { return qobject_cast<TfrmDetalji *>(w) != nullptr; }),
+              1);
+    EXPECT_EQ(details->tabTestovi->count(), 7);
+    EXPECT_EQ(details->tabTestovi->tabText(1), QStringLiteral("Test rasta"));
+    EXPECT_EQ(details->tabTestovi->tabToolTip(1), QStringLiteral("Test rasta (znak razlike)"));
+    for (QWidget *control : {(QWidget *)details->Korelogram, (QWidget *)details->speBrojPomaka,
+                             (QWidget *)details->btnKopiraj, (QWidget *)details->btnSnimiIzvestaj})
+        EXPECT_FALSE(control->accessibleName().isEmpty() && control->property("text").toString().isEmpty())
+            << control->objectName().toStdString();
+    EXPECT_EQ(details->btnKopiraj->text(), QStringLiteral("Kopiraj"));
+    EXPECT_EQ(details->btnSnimiIzvestaj->text(), QStringLiteral("Snimi izvestaj..."));
+    EXPECT_TRUE(user.Errors().empty());
+}
+
+// The monkey found it: back from the details window, the keyboard focus stayed in there, and
+// the main window's keys ran nothing.
+TEST_F(DetailsWindowTest, TheMainWindowsKeysWorkAfterTheDetailsWindow)
+{
+    ASSERT_TRUE(ready);
+    Open(upDown);
+    TfrmDetalji *details = OpenDetails();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(details));
+    details->tabTestovi->tabBar()->setFocus(Qt::MouseFocusReason);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), &window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(window.lblObim->text(), QStringLiteral("Obim uzorka (n): 6"));
+}
+
+TEST_F(DetailsWindowTest, FiguresFollowTheSeriesAndTheSettings)
+{
+    ASSERT_TRUE(ready);
+    Open(upDown);
+    OpenDetails();
+    // A new series from a command.
+    Open(ramp);
+    EXPECT_EQ(ShownText(), ExpectedText(ramp));
+    EXPECT_EQ(Cell("series", "Obim uzorka n"), QStringLiteral("10"));
+    EXPECT_EQ(Cell("rise", "Presuda prozora"), QStringLiteral("Trend: Rastuci"));
+
+    // A changed alpha, as typed: the verdict and its rule follow at once.
+    Retype(window.medtAlfaR, QStringLiteral("00"));
+    EXPECT_EQ(ShownText(), ExpectedText(ramp, [](slc::ReportSettings &s) { s.run.alfaR = "00"; }));
+    EXPECT_EQ(Cell("rise", "Presuda prozora"), QStringLiteral("Trend: NE"));
+    EXPECT_EQ(Cell("settings", "alfa testa rasta (cifre posle 0.)"), QStringLiteral("00"));
+
+    // The lag m as typed, then as the field leaves it (1 comes up to the minimum 5), a test left
+    // out and k.
+    Retype(window.medtK, QStringLiteral("1"));
+    EXPECT_EQ(Cell("autocorrelation", "Cm u prozoru (Real6)"), QStringLiteral("0.411765"));
+    QTest::mouseClick(window.chbTestTR, Qt::LeftButton, {}, QPoint(4, window.chbTestTR->height() / 2));
+    Retype(window.speK, QStringLiteral("7"));
+    const QString expected = ExpectedText(ramp, [](slc::ReportSettings &s) {
+        s.run.alfaR = "00";
+        s.run.lag = "5";
+        s.run.rise = false;
+        s.movingAverageK = 7;
+    });
+    EXPECT_EQ(ShownText(), expected);
+    EXPECT_EQ(Cell("autocorrelation", "Cm u prozoru (Real6)"), QStringLiteral("-0.724138"));
+    EXPECT_EQ(Cell("window", "Trend"), QStringLiteral("-"));
+    // The main window's labels are not touched by any of it.
+    EXPECT_EQ(window.lblTrend->text(), QString());
+    EXPECT_TRUE(user.Errors().empty());
+}
+
+TEST_F(DetailsWindowTest, CorrelogramShowsTheLagsChosen)
+{
+    ASSERT_TRUE(ready);
+    Open(ramp);
+    TfrmDetalji *details = OpenDetails();
+    const QList<QAbstractSeries *> shown = details->Korelogram->chart()->series();
+    ASSERT_EQ(shown.size(), 3);
+    auto *bars = qobject_cast<QBarSeries *>(shown[0]);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->count(), 2);
+    // Lags 1 .. 9 (min(n - 1, floor(10 log10 n)) for n = 10) stand at x = k; index 0 is empty.
+    EXPECT_EQ(bars->barSets()[0]->count(), 10);
+    EXPECT_EQ(bars->barSets()[0]->at(0), 0.0);
+    EXPECT_EQ(bars->barSets()[0]->at(1), details->Report().autocorrelation.r.values[0]);
+    EXPECT_EQ(bars->barSets()[1]->at(5), details->Report().autocorrelation.cyclic.values[4]);
+    const double band = 1.96 / std::sqrt(10.0);
+    EXPECT_EQ(qobject_cast<QLineSeries *>(shown[1])->points(),
+              (QList<QPointF>{{0.5, band}, {9.5, band}}));
+    EXPECT_EQ(qobject_cast<QLineSeries *>(shown[2])->points(),
+              (QList<QPointF>{{0.5, -band}, {9.5, -band}}));
+
+    details->speBrojPomaka->setValue(3);
+    EXPECT_EQ(details->Report().autocorrelation.lags, 3u);
+    EXPECT_EQ(bars->barSets()[0]->count(), 4);
+    EXPECT_EQ(Cell("autocorrelation", "Broj pomaka M"), QStringLiteral("3"));
+
+    // A constant series has no correlogram; the chart says why.
+    Open(std::vector<double>(10, 5.0));
+    EXPECT_EQ(bars->barSets()[0]->count(), 0);
+    EXPECT_EQ(details->Korelogram->chart()->title(),
+              QStringLiteral("Korelogram: nema vrednosti: serija je konstantna (varijansa je nula)"));
+}
+
+TEST_F(DetailsWindowTest, KopirajPutsTheReportTextOnTheClipboard)
+{
+    ASSERT_TRUE(ready);
+    Open(upDown);
+    TfrmDetalji *details = OpenDetails();
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(details->btnKopiraj, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), ExpectedText(upDown));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
+        QStringLiteral("Izvestaj o slucajnosti vremenske serije\n\nPodesavanja\n")));
+}
+
+TEST_F(DetailsWindowTest, SaveWritesTheFormatOfTheNameOrOfTheFilter)
+{
+    ASSERT_TRUE(ready);
+    Open(upDown);
+    TfrmDetalji *details = OpenDetails();
+    const slc::RandomnessReport expected = slc::BuildReport(upDown, {});
+    struct Row {
+        const char *typed;
+        const char *filter;
+        const char *saved;
+        QByteArray bytes;
+    };
+    const Row rows[] = {
+        {"izvestaj", "CSV (*.csv)", "izvestaj.csv", slc::ReportCsv(expected).toUtf8()},
+        {"izvestaj.txt", "Tekst (*.txt)", "izvestaj.txt", slc::ReportText(expected).toUtf8()},
+        {"izvestaj.JSON", "Tekst (*.txt)", "izvestaj.JSON", slc::ReportJson(expected)},   // the name's extension wins
+        {"izvestaj.dat", "JSON (*.json)", "izvestaj.dat", slc::ReportJson(expected)},
+    };
+    for (const Row &row : rows) {
+        user.saveFileNames.push_back(folder.filePath(QString::fromLatin1(row.typed)));
+        user.saveFilters.push_back(QString::fromLatin1(row.filter));
+        QTest::mouseClick(details->btnSnimiIzvestaj, Qt::LeftButton);
+        EXPECT_EQ(user.offeredFilters, (QStringList{"Tekst (*.txt)", "CSV (*.csv)", "JSON (*.json)"}));
+        EXPECT_EQ(Read(folder.filePath(QString::fromLatin1(row.saved))), row.bytes) << row.typed;
+    }
+    // Cancelled: nothing is written.
+    QTest::mouseClick(details->btnSnimiIzvestaj, Qt::LeftButton);
+    EXPECT_EQ(user.events.back(), (slc::FakeInteraction::Event{slc::FakeInteraction::Kind::SaveFile, QString()}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 5);   // the series and four reports
+    EXPECT_TRUE(user.Errors().empty());
+}
+
+TEST_F(DetailsWindowTest, FailedSaveShowsWhyAndLeavesTheOldFile)
+{
+    ASSERT_TRUE(ready);
+    Open(upDown);
+    TfrmDetalji *details = OpenDetails();
+    const QString old = Write("stari.txt", "staro\n");
+    user.saveFileNames.push_back(old);
+    {
+        const slctest::FileSizeLimit full(100);
+        QTest::mouseClick(details->btnSnimiIzvestaj, Qt::LeftButton);
+    }
+    EXPECT_EQ(user.Errors(), std::vector<QString>{QStringLiteral("Greska pri upisu izvestaja u fajl ") + old
+                                                  + QStringLiteral(".")});
+    EXPECT_EQ(Read(old), QByteArray("staro\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"series.txt", "stari.txt"}));
+
+    user.Clear();
+    const QString nowhere = folder.filePath(QStringLiteral("nema/izvestaj.csv"));
+    user.saveFileNames.push_back(nowhere);
+    QTest::mouseClick(details->btnSnimiIzvestaj, Qt::LeftButton);
+    EXPECT_EQ(user.Errors(), std::vector<QString>{QStringLiteral("Fajl izvestaja ne moze da se napravi: ")
+                                                  + nowhere + QStringLiteral(".")});
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+TEST(ReportFileFormat, ExtensionFirstThenTheFilter)
+{
+    using slc::ReportFileFormat;
+    struct Row {
+        const char *name;
+        const char *filter;
+        ReportFileFormat format;
+    };
+    const Row rows[] = {
+        {"a.txt", "JSON (*.json)", ReportFileFormat::Text},
+        {"a.Csv", "Tekst (*.txt)", ReportFileFormat::Csv},
+        {"a.json", "CSV (*.csv)", ReportFileFormat::Json},
+        {"a", "CSV (*.csv)", ReportFileFormat::Csv},
+        {"a.dat", "JSON (*.json)", ReportFileFormat::Json},
+        {"a.dat", "", ReportFileFormat::Text},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(slc::ReportFormatOf(QString::fromLatin1(row.name), QString::fromLatin1(row.filter)),
+                  row.format)
+            << row.name;
+}
+
+} // namespace
