@@ -55,6 +55,22 @@ void FormulaModel(benchmark::State &state)
 }
 BENCHMARK(FormulaModel)->Unit(benchmark::kMillisecond);
 
+// What the C library's extended sine and cosine of that formula cost alone, 20000 times each:
+// the floor under the formula model, which must call them as they are to keep every bit.
+void ExtendedSineAndCosineOnly(benchmark::State &state)
+{
+    for (auto _ : state) {
+        slc::Extended sum = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const slc::Extended t = slc::kOmega * i;
+            sum += std::sin(t) + std::cos(0.5L * t);
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * 20000);
+}
+BENCHMARK(ExtendedSineAndCosineOnly)->Unit(benchmark::kMillisecond);
+
 void PlainDoubleFormula(benchmark::State &state)
 {
     slc::ClockRandomSource random;

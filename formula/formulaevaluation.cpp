@@ -1,8 +1,11 @@
 // The evaluation of a parsed formula in extended precision, with faults raised as errors.
 #include "tformulaevaluator.h"
+#include "formulaoperations.h"
+#include "formulaprogram.h"
 #include "numeric/checked.h"
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -21,8 +24,10 @@ Extended Power(Extended base, Extended exponent)
         return 1;
     if (base == 0 && exponent > 0)
         return 0;
-    if (exponent == std::trunc(exponent) && std::fabs(exponent) <= 2147483647.0L) {
-        const auto n = static_cast<std::int64_t>(exponent);
+    // A whole exponent is its own nearest integer; rounding to nearest needs no change of the
+    // x87 control word, which truncation does at every power.
+    const std::int64_t n = std::fabs(exponent) <= 2147483647.0L ? std::llrint(exponent) : 0;
+    if (std::fabs(exponent) <= 2147483647.0L && static_cast<Extended>(n) == exponent) {
         std::uint64_t bits = n < 0 ? -n : n;
         Extended product = 1;
         Extended square = base;
@@ -46,6 +51,12 @@ bool BeyondTrigRange(Extended x)
 {
     return std::fabs(x) >= 0x1p63L;
 }
+
+} // namespace
+
+namespace formula {
+
+using namespace checked;
 
 Extended FunctionValue(TokenCode kind, Extended x)
 {
@@ -99,57 +110,118 @@ Extended OperatorValue(TokenCode kind, Extended left, Extended right)
     }
 }
 
-Extended VariableValue(const std::string &indexText, std::span<const Extended> values)
+long long VariableIndex(const std::string &indexText)
 {
     long long index = -1;
     std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
+    return index;
+}
+
+Extended VariableValue(long long index, std::span<const Extended> values)
+{
     if (index < 0 || static_cast<unsigned long long>(index) >= values.size())
         throw Error("Unknown variable in formula");
     return values[static_cast<std::size_t>(index)];
 }
 
-} // namespace
+} // namespace formula
 
-Extended TFormulaEvaluator::Evaluate(std::span<const Extended> values) const
+FormulaProgram::FormulaProgram(const FormulaNode &root)
 {
-    // The user has been told already that the formula does not parse.
-    if (!FTree)
-        throw EAbort();
-
-    // A walk with its own stacks: chains of operators make trees far deeper than the call stack.
+    // The walk's own order, with its own stack: chains of operators make trees far deeper than
+    // the call stack.
     struct Pending {
         const FormulaNode *Node;
         bool OperandsDone;
     };
-    std::vector<Pending> pending;
-    std::vector<Extended> operands;
-    pending.reserve(32);
-    operands.reserve(32);
-    pending.push_back({FTree.get(), false});
+    std::vector<Pending> pending{{&root, false}};
+    std::size_t operands = 0;
+    const auto add = [&](FormulaStep step, int change) {
+        m_steps.push_back(std::move(step));
+        operands = static_cast<std::size_t>(static_cast<long long>(operands) + change);
+        m_deepest = std::max(m_deepest, operands);
+    };
     while (!pending.empty()) {
         const Pending p = pending.back();
         pending.pop_back();
         const FormulaNode &node = *p.Node;
+        FormulaStep step;
+        step.Kind = node.Kind;
         if (node.Kind == tcNumber) {
-            operands.push_back(TextToValue(node.Text));
+            step.What = FormulaStep::Action::Number;
+            step.Text = node.Text;
+            step.Separator = DecimalSeparator();
+            try {
+                step.Value = TextToValue(node.Text);
+                step.Converted = true;
+            } catch (const EConvertError &) {
+                // Converted again, and raising, at every evaluation.
+            }
+            add(std::move(step), 1);
         } else if (node.Kind == tcVariable) {
-            operands.push_back(VariableValue(node.Text, values));
+            step.What = FormulaStep::Action::Variable;
+            step.Index = formula::VariableIndex(node.Text);
+            add(std::move(step), 1);
         } else if (!node.Left || (node.Kind != tcNegate && !IsFunctionCode(node.Kind) && !node.Right)) {
-            throw EAbort();   // a parse that succeeded leaves no empty link
+            // The walk stops at this node before anything below it, so nothing else follows.
+            step.What = FormulaStep::Action::Abort;
+            add(std::move(step), 0);
+            return;
         } else if (!p.OperandsDone) {
             pending.push_back({p.Node, true});
             if (node.Right)
                 pending.push_back({node.Right.get(), false});
             pending.push_back({node.Left.get(), false});   // on top: the left operand comes first
         } else if (node.Right) {
-            const Extended right = operands.back();
-            operands.pop_back();
-            operands.back() = OperatorValue(node.Kind, operands.back(), right);
+            step.What = FormulaStep::Action::Operator;
+            add(std::move(step), -1);
         } else {
-            operands.back() = FunctionValue(node.Kind, operands.back());
+            step.What = FormulaStep::Action::Function;
+            add(std::move(step), 0);
         }
     }
-    return operands.back();
+}
+
+Extended FormulaProgram::Run(std::span<const Extended> values) const
+{
+    // Most formulas need a handful of operands; a chain of 100000 terms needs its own stack.
+    constexpr std::size_t kLocal = 64;
+    Extended local[kLocal];
+    std::vector<Extended> spill;
+    Extended *stack = local;
+    if (m_deepest > kLocal) {
+        spill.resize(m_deepest);
+        stack = spill.data();
+    }
+    std::size_t top = 0;   // the number of operands held
+    for (const FormulaStep &step : m_steps) {
+        switch (step.What) {
+        case FormulaStep::Action::Number:
+            stack[top++] = step.Converted && step.Separator == DecimalSeparator() ? step.Value : TextToValue(step.Text);
+            break;
+        case FormulaStep::Action::Variable:
+            stack[top++] = formula::VariableValue(step.Index, values);
+            break;
+        case FormulaStep::Action::Function:
+            stack[top - 1] = formula::FunctionValue(step.Kind, stack[top - 1]);
+            break;
+        case FormulaStep::Action::Operator:
+            stack[top - 2] = formula::OperatorValue(step.Kind, stack[top - 2], stack[top - 1]);
+            --top;
+            break;
+        case FormulaStep::Action::Abort:
+            throw EAbort();
+        }
+    }
+    return stack[top - 1];
+}
+
+Extended TFormulaEvaluator::Evaluate(std::span<const Extended> values) const
+{
+    // The user has been told already that the formula does not parse.
+    if (!FTree)
+        throw EAbort();
+    return FProgram.Run(values);
 }
 
 } // namespace slc

@@ -56,6 +56,7 @@ void TFormulaEvaluator::ResetParseState()
 void TFormulaEvaluator::ParseFormula(const std::string &text)
 {
     FTree = FreeTree(std::move(FTree));
+    FProgram = FormulaProgram();
     FFormulaText = text;
     ResetParseState();
     FTree = ParseExpression(FFormulaText);
@@ -65,6 +66,8 @@ void TFormulaEvaluator::ParseFormula(const std::string &text)
         FTree = FreeTree(std::move(FTree));
         if (FMessageHandler)
             FMessageHandler("Error in formula.");
+    } else if (FTree) {
+        FProgram = FormulaProgram(*FTree);
     }
 }
 

@@ -2,6 +2,7 @@
 // TFormulaEvaluator: holds a formula and its variable names, keeps the formula parsed as a
 // tree, and computes its value for given values of the variables.
 #include "formulanode.h"
+#include "formulaprogram.h"
 #include "tokencode.h"
 #include "numeric/errors.h"
 #include "numeric/real6.h"
@@ -78,6 +79,8 @@ private:
     std::unique_ptr<FormulaNode> FTree;
     std::vector<std::string> FVariableNames;
 
+    // FTree as the steps that Evaluate runs; built at each parse that succeeds.
+    FormulaProgram FProgram;
     MessageHandler FMessageHandler;
 };
 

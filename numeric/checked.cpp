@@ -6,18 +6,12 @@
 
 namespace slc::checked {
 
-Extended Check(Extended r)
+void detail::RaiseNotFinite(Extended r)
 {
     if (std::isnan(r))
         throw EInvalidOp();
-    if (std::isinf(r))
-        throw EOverflow();
-    return r;
+    throw EOverflow();
 }
-
-Extended Add(Extended a, Extended b) { return Check(a + b); }
-Extended Sub(Extended a, Extended b) { return Check(a - b); }
-Extended Mul(Extended a, Extended b) { return Check(a * b); }
 
 Extended Div(Extended a, Extended b)
 {

@@ -19,6 +19,8 @@ void SetDecimalSeparator(char separator);
 // General format: 15 significant digits, fixed notation for decimal exponents -4..14,
 // otherwise d.dddE-n; "0" for zero.
 std::string ValueToText(Extended value);
+// The same for a double, without the extended format on the way.
+std::string ValueToText(double value);
 
 // Blanks, sign, digits, separator, digits, exponent, blanks; anything else raises
 // EConvertError "'text' is not a valid floating point value".

@@ -28,7 +28,9 @@ constexpr int kDroppedBits = 64 - 40;
 
 } // namespace
 
-double RoundToReal6(Extended x)
+namespace detail {
+
+double RoundToReal6AnyValue(Extended x)
 {
     const ExtendedBits b = Unpack(x);
     const bool negative = (b.signExponent & 0x8000) != 0;
@@ -62,6 +64,8 @@ double RoundToReal6(Extended x)
         | (static_cast<std::uint64_t>(exponent + 1023) << 52) | fraction;
     return std::bit_cast<double>(bits);
 }
+
+} // namespace detail
 
 Real6 Real6::FromBytes(const std::array<std::uint8_t, 6> &bytes)
 {

@@ -15,6 +15,22 @@ void LineSeries::ClearPoints()
     ++m_revision;
 }
 
+namespace {
+
+// The running figures after the value y, the first of the series when `first`.
+inline void Follow(double y, bool first, double &total, double &minimum, double &maximum)
+{
+    total = SumThroughExtended(total, y);
+    if (first) {
+        minimum = maximum = y;
+    } else {
+        minimum = std::min(minimum, y);
+        maximum = std::max(maximum, y);
+    }
+}
+
+} // namespace
+
 std::size_t LineSeries::AppendPoint(double x, double y)
 {
     std::size_t index = m_x.size();
@@ -22,19 +38,43 @@ std::size_t LineSeries::AppendPoint(double x, double y)
         // Walk back past every larger x; an equal x keeps its place before the new point.
         while (index > 0 && x < m_x[index - 1])
             --index;
-    }
-    m_x.insert(m_x.begin() + static_cast<std::ptrdiff_t>(index), x);
-    m_y.insert(m_y.begin() + static_cast<std::ptrdiff_t>(index), y);
-
-    m_total = static_cast<double>(static_cast<Extended>(m_total) + static_cast<Extended>(y));
-    if (m_y.size() == 1) {
-        m_minimum = m_maximum = y;
+        m_x.insert(m_x.begin() + static_cast<std::ptrdiff_t>(index), x);
+        m_y.insert(m_y.begin() + static_cast<std::ptrdiff_t>(index), y);
     } else {
-        m_minimum = std::min(m_minimum, y);
-        m_maximum = std::max(m_maximum, y);
+        m_x.push_back(x);
+        m_y.push_back(y);
     }
+
+    Follow(y, m_y.size() == 1, m_total, m_minimum, m_maximum);
     ++m_revision;
     return index;
+}
+
+void LineSeries::AppendPoints(double firstX, std::span<const double> ys)
+{
+    if (ys.empty())
+        return;
+    if (!m_x.empty() && firstX < m_x.back()) {
+        for (std::size_t i = 0; i < ys.size(); ++i)
+            AppendPoint(firstX + static_cast<double>(i), ys[i]);
+        return;
+    }
+    // Every x is at least the last one, so each point goes to the end; the running figures stay
+    // in registers between the points.
+    Reserve(m_x.size() + ys.size());
+    double total = m_total;
+    double minimum = m_minimum;
+    double maximum = m_maximum;
+    for (std::size_t i = 0; i < ys.size(); ++i) {
+        const double y = ys[i];
+        m_x.push_back(firstX + static_cast<double>(i));
+        m_y.push_back(y);
+        Follow(y, m_y.size() == 1, total, minimum, maximum);
+    }
+    m_total = total;
+    m_minimum = minimum;
+    m_maximum = maximum;
+    m_revision += ys.size();
 }
 
 double LineSeries::PointValue(long long i) const

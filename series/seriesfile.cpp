@@ -5,6 +5,13 @@
 #include "seriesvalues.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace slc {
 
@@ -53,38 +60,65 @@ double ReadValue(std::string_view line, TextBytes bytes)
     }
 }
 
-} // namespace
+// The index of the first CR or LF from p on, or the text's size. Sixteen bytes at a time where
+// the processor can: find_first_of would look each character up in the set with a call.
+std::size_t LineEnd(std::string_view text, std::size_t p)
+{
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; p + 16 <= text.size(); p += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + p));
+        const int breaks = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf)));
+        if (breaks != 0)
+            return p + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(breaks)));
+    }
+#endif
+    while (p < text.size() && text[p] != '\r' && text[p] != '\n')
+        ++p;
+    return p;
+}
 
-std::vector<std::string_view> SplitLines(std::string_view text)
+// Calls f with every line of the text, in order, as SplitLines lists them.
+template <class F>
+void ForEachLine(std::string_view text, F f)
 {
     text = text.substr(0, text.find('\0'));
-    std::vector<std::string_view> lines;
     std::size_t p = 0;
     while (p < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", p), text.size());
-        lines.push_back(text.substr(p, end - p));
+        const std::size_t end = LineEnd(text, p);
+        f(text.substr(p, end - p));
         p = end;
         if (p < text.size() && text[p] == '\r')
             ++p;
         if (p < text.size() && text[p] == '\n')
             ++p;
     }
+}
+
+} // namespace
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    ForEachLine(text, [&](std::string_view line) { lines.push_back(line); });
     return lines;
 }
 
 std::vector<double> ReadSeriesText(std::string_view text, TextBytes bytes)
 {
-    const std::vector<std::string_view> lines = SplitLines(text);
     std::vector<double> values;
-    values.reserve(std::min(lines.size(), MaxSeriesLength));
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (IsSkipped(lines[i]))
-            continue;
-        const double value = ReadValue(lines[i], bytes);
+    // A value line holds a character and a break at least.
+    values.reserve(std::min(text.size() / 2, MaxSeriesLength));
+    bool header = true;
+    ForEachLine(text, [&](std::string_view line) {
+        if (std::exchange(header, false) || IsSkipped(line))
+            return;
+        const double value = ReadValue(line, bytes);
         if (values.size() == MaxSeriesLength)
             throw Error("Serija moze imati najvise 65535 vrednosti");
         values.push_back(value);
-    }
+    });
     return values;
 }
 
@@ -93,11 +127,13 @@ std::string SeriesFileText(const std::vector<std::string> &lines)
     std::size_t size = 0;
     for (const std::string &line : lines)
         size += line.size() + 2;
-    std::string text;
-    text.reserve(size);
+    std::string text(size, '\0');
+    char *out = text.data();
     for (const std::string &line : lines) {
-        text += line;
-        text += "\r\n";
+        std::memcpy(out, line.data(), line.size());
+        out += line.size();
+        *out++ = '\r';
+        *out++ = '\n';
     }
     return text;
 }

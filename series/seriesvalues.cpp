@@ -31,9 +31,7 @@ std::vector<std::string> SeriesTexts(const LineSeries &series, std::uint16_t n)
 void ReplacePoints(LineSeries &series, const std::vector<double> &values)
 {
     series.ClearPoints();
-    series.Reserve(values.size());
-    for (std::size_t k = 0; k < values.size(); ++k)
-        series.AppendPoint(static_cast<double>(k), values[k]);
+    series.AppendPoints(0, values);
 }
 
 } // namespace slc

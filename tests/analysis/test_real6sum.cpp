@@ -92,4 +92,27 @@ TEST(AddReal6, RandomPairsMatchTheExtendedSum)
     }
 }
 
+TEST(AddReal6, SumsBeyondTheExtendedSignificandKeepItsRounding)
+{
+    // 2^25 - 2^-15 plus 1 + 2^-14 - 2^-39 (exponents 24 apart) is 2^25 + 1 + 2^-15 - 2^-39: 65 bits.
+    // The extended sum rounds it to the Real6 tie 2^25 + 1 + 2^-15, which rounds away from zero;
+    // the exact sum would round down.
+    const double a = 0x1p25 - 0x1p-15;
+    const double b = 1 + 0x1p-14 - 0x1p-39;
+    EXPECT_EQ(Fast(a, b), Reference(a, b));
+    EXPECT_EQ(Fast(-a, -b), Reference(-a, -b));
+    EXPECT_EQ(Bits(AddReal6(a, b)), Bits(0x1p25 + 1 + 0x1p-14));
+}
+
+TEST(AddReal6, ThirteenPlacesApartTheDoubleSumMayLandOnATie)
+{
+    // 2^14 - 2^-26 plus 1 + 2^-25 - 2^-39 is 2^14 + 1 + 2^-26 - 2^-39: 54 bits. The double sum rounds
+    // to the Real6 tie 2^14 + 1 + 2^-26; the exact sum lies below it and rounds down to 2^14 + 1.
+    const double a = 0x1p14 - 0x1p-26;
+    const double b = 1 + 0x1p-25 - 0x1p-39;
+    EXPECT_EQ(Fast(a, b), Reference(a, b));
+    EXPECT_EQ(Fast(-a, -b), Reference(-a, -b));
+    EXPECT_EQ(Bits(AddReal6(a, b)), Bits(0x1p14 + 1));
+}
+
 } // namespace
