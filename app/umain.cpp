@@ -165,7 +165,10 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     });
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain()
+{
+    DisconnectDetails();
+}
 
 void TfrmMain::CreateControls()
 {

@@ -173,6 +173,7 @@ private:
     void SetTabOrder();
     void BindCommands();
     void ConnectDetails();
+    void DisconnectDetails();
     void RunCommand(void (TfrmMain::*handler)());
     void RunCommand(const std::function<void()> &command);
 

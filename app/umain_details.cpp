@@ -31,6 +31,16 @@ void TfrmMain::RefreshDetails()
     frmDetalji->ShowReport(std::span(Series1.YValues()).first(n), settings);
 }
 
+void TfrmMain::DisconnectDetails()
+{
+    // As the window goes its controls lose the focus, and a spin edit clamps its text then; what
+    // they signal must not reach a window already destroyed down to its QWidget. The same
+    // controls as below.
+    for (QObject *control : std::initializer_list<QObject *>{medtAlfaR, medtAlfaZ, medtK, speK,
+                                                             chbTestTR, chbTestTZ, chbTestCK})
+        control->disconnect(this);
+}
+
 void TfrmMain::ConnectDetails()
 {
     // The settings change outside any command, as the user types or ticks.
