@@ -8,9 +8,21 @@
 #include "umain.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string_view>
+
+// Writes `bytes` as the file `name` in `folder` and returns its path.
+inline QString WriteTestFile(const QTemporaryDir &folder, const QString &name, std::string_view bytes)
+{
+    QFile file(folder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+    return file.fileName();
+}
 
 // Failures show the text of a QString.
 inline void PrintTo(const QString &text, std::ostream *out)

@@ -100,10 +100,7 @@ protected:
 
     QString WriteFile(const char *name, const std::string &bytes)
     {
-        QFile file(folder.filePath(QString::fromLatin1(name)));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes.data(), qint64(bytes.size()));
-        return file.fileName();
+        return WriteTestFile(folder, QString::fromLatin1(name), bytes);
     }
     static std::string ReadFile(const QString &path)
     {

@@ -44,12 +44,7 @@ protected:
         std::vector<std::string> lines{""};
         for (double v : values)
             lines.push_back(slc::ValueToText(v));
-        const QString path = folder.filePath(QString::fromStdString(name + ".txt"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        const std::string text = slc::SeriesFileText(lines);
-        file.write(text.data(), qint64(text.size()));
-        return path;
+        return WriteTestFile(folder, QString::fromStdString(name + ".txt"), slc::SeriesFileText(lines));
     }
     void Open(const QString &path)
     {

@@ -48,10 +48,7 @@ class CommandLineWindowTest : public MainWindowTest {
 protected:
     QString WriteFile(const char *name, const QByteArray &bytes)
     {
-        QFile file(folder.filePath(QString::fromLatin1(name)));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
+        return WriteTestFile(folder, QString::fromLatin1(name), std::string_view(bytes.constData(), std::size_t(bytes.size())));
     }
 
     // The window as "Otvori fajl" leaves it for `path`, in a window of its own.

@@ -34,10 +34,7 @@ class DetailsWindowTest : public MainWindowTest {
 protected:
     QString Write(const char *name, const QByteArray &bytes)
     {
-        QFile file(folder.filePath(QString::fromLatin1(name)));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
+        return WriteTestFile(folder, QString::fromLatin1(name), std::string_view(bytes.constData(), std::size_t(bytes.size())));
     }
     static QByteArray Read(const QString &path)
     {
