@@ -4,6 +4,15 @@
 
 namespace slc {
 
+namespace {
+
+// The value column is a few dozen characters wide and elides the rest, but the view lays out
+// the whole text of a cell on every repaint: a megabyte pasted into one cell took most of a
+// second a repaint. The view is shown a prefix; the editor, copy and OK read the whole cell.
+constexpr std::size_t DisplayedBytes = 1000;
+
+} // namespace
+
 SeriesGridModel::SeriesGridModel(QObject *parent) : QAbstractTableModel(parent), m_cells(1) {}
 
 void SeriesGridModel::SetRowCount(int rows)
@@ -90,7 +99,10 @@ QVariant SeriesGridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
-    return QString::fromStdString(Cell(GridRow(index)));
+    const std::string &cell = Cell(GridRow(index));
+    if (role == Qt::DisplayRole && cell.size() > DisplayedBytes)
+        return QString::fromUtf8(cell.data(), qsizetype(DisplayedBytes));
+    return QString::fromStdString(cell);
 }
 
 bool SeriesGridModel::setData(const QModelIndex &index, const QVariant &value, int role)

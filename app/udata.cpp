@@ -10,21 +10,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
-#include <functional>
-
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QRegularExpression>
 #include <QTableView>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -54,6 +54,9 @@ public:
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            // A line edit keeps 32767 characters unless told otherwise; a longer pasted cell
+            // would come back cut when its editor closes.
+            line->setMaxLength(std::numeric_limits<int>::max());
             auto *self = const_cast<ImmediateCommitDelegate *>(this);
             // textEdited, not textChanged: loading the cell's text into a new editor is no change.
             QObject::connect(line, &QLineEdit::textEdited, self,

@@ -2,6 +2,7 @@
 // rows are deleted, inserted, pasted and copied like a spreadsheet's, the window's labels are
 // whole behind an error box, the window keeps its controls, and the standard keys run commands.
 #include "serieswindowfixture.h"
+#include "series/seriesvalues.h"
 #include "tests/testsupport.h"
 
 #include <QClipboard>
@@ -208,6 +209,34 @@ TEST_F(EditorWindowTest, PastedLinesFillRowsLikeTypedText)
     Click(window.btnNew);
     EXPECT_EQ(window.Series1.YValues(), (std::vector<double>{2.5, 3.5, 4.5, 5.5, 123}));
     EXPECT_TRUE(Errors().empty());
+}
+
+// A pasted line of 40000 characters: more than a line edit keeps by default, far more than the
+// grid's column shows.
+TEST_F(EditorWindowTest, AHugeCellIsShownInPartAndEditedWhole)
+{
+    ASSERT_TRUE(ready);
+    const std::string huge = "0." + std::string(39998, '3');
+    WhenEditorOpens([&] {
+        Editor().StringGrid->setCurrentIndex(Grid().CellIndex(1));
+        QApplication::clipboard()->setText(QString::fromStdString(huge));
+        GridKey(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(Grid().Cell(1), huge);
+        const QModelIndex cell = Grid().CellIndex(1);
+        EXPECT_EQ(Grid().data(cell, Qt::DisplayRole).toString().toStdString(), huge.substr(0, 1000));
+        EXPECT_EQ(Grid().data(cell, Qt::EditRole).toString().toStdString(), huge);
+
+        GridKey(Qt::Key_F2);
+        ASSERT_NE(CellEditor(), nullptr);
+        QTest::keyClick(CellEditor(), Qt::Key_End);
+        QTest::keyClicks(CellEditor(), "3");
+        EXPECT_EQ(Grid().Cell(1), huge + "3");
+        QTest::keyClick(CellEditor(), Qt::Key_Return);   // closes the editor, then OK
+    });
+    Click(window.btnNew);
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(window.SeriesLength, 1);
+    EXPECT_EQ(slctest::Bits(window.Series1.YValues()[0]), slctest::Bits(slc::SeriesValue(huge + "3")));
 }
 
 TEST_F(EditorWindowTest, CopiedCellsComeOnePerLine)
