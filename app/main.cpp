@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -207,6 +208,54 @@ QStringList Arguments(int argc, char *argv[])
     return arguments;
 }
 
+// What the window refuses of a command line: a parser fault, or an option of the other uses.
+std::optional<UsageError> WindowUsageError(const QCommandLineParser &parser, const Options &options,
+                                           bool parsed)
+{
+    try {
+        if (!parsed)
+            throw ParseError(parser);
+        RefuseOptions(parser, options.ReportOnly(), QStringLiteral("--report"));
+        RefuseOptions(parser, options.SimulateOnly(), QStringLiteral("--simulate"));
+    } catch (const UsageError &error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+// A display for the window's platform, as Qt finds one without its own options.
+bool DisplayNamed()
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (qEnvironmentVariableIsSet(name))
+            return true;
+    return false;
+}
+
+// Whether the parser met an option that Qt's application takes for itself (-platform, -display,
+// -style ...): only the application can tell whether that command line works.
+bool NamesQtOption(const QCommandLineParser &parser)
+{
+    static const QStringList qtOptions = {
+        QStringLiteral("platform"),      QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("display"),       QStringLiteral("qwindowgeometry"),
+        QStringLiteral("geometry"),      QStringLiteral("qwindowicon"),
+        QStringLiteral("icon"),          QStringLiteral("qwindowtitle"),
+        QStringLiteral("title"),         QStringLiteral("name"),
+        QStringLiteral("reverse"),       QStringLiteral("session"),
+        QStringLiteral("style"),         QStringLiteral("stylesheet"),
+        QStringLiteral("widgetcount"),   QStringLiteral("qmljsdebugger"),
+        QStringLiteral("dialogs"),       QStringLiteral("fontengine"),
+        QStringLiteral("nograb"),        QStringLiteral("dograb"),
+        QStringLiteral("sync"),          QStringLiteral("visual"),
+        QStringLiteral("testability"),
+    };
+    const QStringList unknown = parser.unknownOptionNames();
+    return std::any_of(unknown.begin(), unknown.end(),
+                       [](const QString &name) { return qtOptions.contains(name); });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -218,6 +267,11 @@ int main(int argc, char *argv[])
         if (parser.isSet(options.help) || parser.isSet(options.version)
             || parser.isSet(options.report) || parser.isSet(options.simulate))
             return RunWithoutWindow(argc, argv, parser, options, parsed);
+        // Without a display Qt would end the program with its platform error before the window's
+        // own parser saw a mistyped option; what needs no Qt option is judged here.
+        if (!DisplayNamed() && !NamesQtOption(parser))
+            if (const std::optional<UsageError> error = WindowUsageError(parser, options, parsed))
+                return ShowUsageError(*error);
     }
 
     // The window's application takes Qt's own options (-platform, -style ...) out first.
@@ -229,14 +283,8 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     const bool parsed = Parse(parser, options, QApplication::arguments());
-    try {
-        if (!parsed)
-            throw ParseError(parser);
-        RefuseOptions(parser, options.ReportOnly(), QStringLiteral("--report"));
-        RefuseOptions(parser, options.SimulateOnly(), QStringLiteral("--simulate"));
-    } catch (const UsageError &error) {
-        return ShowUsageError(error);
-    }
+    if (const std::optional<UsageError> error = WindowUsageError(parser, options, parsed))
+        return ShowUsageError(*error);
 
     TfrmMain frmMain;
     frmMain.show();

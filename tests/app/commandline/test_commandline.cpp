@@ -36,6 +36,10 @@ Outcome Slucajnost(const QStringList &arguments, const QByteArray &input = {},
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("LC_ALL"), locale);
+    // A runtime folder of the user's own, as a desktop session has: without one a window's
+    // application warns on standard error.
+    static const QTemporaryDir runtimeFolder;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(DataFolder);
@@ -307,6 +311,12 @@ TEST(CommandLineUsage, ACommandLineThatCannotBeTakenGivesStatusTwoAndTheUsage)
         {{"--simulate", "t", "--seed", "18446744073709551616"},
          "vrednost opcije --seed nije ceo broj od 0 do 18446744073709551615: '18446744073709551616'"},
         {{"--simulate"}, "opciji --simulate nedostaje vrednost"},
+        // The window's command line, refused before any display is needed...
+        {{"--reprot", "six.txt"}, "nepoznata opcija --reprot"},
+        {{"six.txt", "--k", "5"}, "opcija --k ide samo uz --report"},
+        {{"six.txt", "--m"}, "opciji --m nedostaje vrednost"},
+        // ... and after Qt took its own options.
+        {{"-platform", "offscreen", "--bogus", "six.txt"}, "nepoznata opcija --bogus"},
     };
     const std::string usage = Usage();
     ASSERT_FALSE(usage.empty());
