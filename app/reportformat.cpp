@@ -145,6 +145,8 @@ ReportSection CountTestSection(const CountTestFigures &f, const CountTestNames &
 
 ReportSection RunsSection(const RunsFigures &f)
 {
+    const std::array<const char *, 4> tails = {"p_too_few", "p za premalo nizova", "p_too_many",
+                                               "p za previse nizova"};
     return SectionBuilder("runs", "Test nizova oko medijane (Wald-Wolfowitz)")
         .Number("median", "Medijana", f.median)
         .Number("at_median", "Jednake medijani (izostavljene)", f.atMedian)
@@ -154,10 +156,8 @@ ReportSection RunsSection(const RunsFigures &f)
         .Number("expected", "E[R] = 2ab/(a+b) + 1", f.expected)
         .Number("variance", "Var[R]", f.variance)
         .Number("z", "z = (R - E[R]) / sqrt(Var[R])", f.z)
-        .PValues("", "normalna", f.normal,
-                 {"p_too_few", "p za premalo nizova", "p_too_many", "p za previse nizova"})
-        .PValues("exact_", "tacna raspodela", f.exact,
-                 {"p_too_few", "p za premalo nizova", "p_too_many", "p za previse nizova"})
+        .PValues("", "normalna", f.normal, tails)
+        .PValues("exact_", "tacna raspodela", f.exact, tails)
         .Done();
 }
 
