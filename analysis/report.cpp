@@ -102,9 +102,7 @@ Input MakeInput(std::span<const double> values)
     in.n = values.size();
     in.fitsWindow = in.n <= MaxSeriesLength;
     if (in.fitsWindow) {
-        in.series.Reserve(in.n);
-        for (std::size_t i = 0; i < in.n; ++i)
-            in.series.AppendPoint(static_cast<double>(i), values[i]);
+        in.series.AppendPoints(0, values);
         in.windowN = static_cast<std::uint16_t>(in.n);
     }
     for (std::size_t i = 1; i < in.n; ++i)
