@@ -354,14 +354,9 @@ void SeriesChartView::SaveImage(QString fileName, const QString &filter)
 
     // The picture is complete before the file is touched, and the file replaces an older one
     // only once all of it is on disk.
-    switch (WriteWholeFile(fileName, picture.data().constData(), picture.data().size())) {
-    case WholeFileWrite::Done:
-        return;
-    case WholeFileWrite::CannotCreate:
-        throw Error("Fajl slike ne moze da se napravi: " + fileName.toStdString());
-    case WholeFileWrite::WriteFailed:
-        throw Error("Greska pri upisu slike u fajl " + fileName.toStdString());
-    }
+    WriteWholeFile(fileName, picture.data().constData(), picture.data().size(),
+                   "Fajl slike ne moze da se napravi: " + fileName.toStdString(),
+                   "Greska pri upisu slike u fajl " + fileName.toStdString());
 }
 
 void SeriesChartView::SaveImageAs()

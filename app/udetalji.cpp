@@ -339,15 +339,9 @@ void SaveReportFile(const QString &fileName, ReportFileFormat format, const Rand
     const QByteArray bytes = format == ReportFileFormat::Json ? ReportJson(report)
         : format == ReportFileFormat::Csv                     ? ReportCsv(report).toUtf8()
                                                               : ReportText(report).toUtf8();
-    switch (WriteWholeFile(fileName, bytes.constData(), bytes.size())) {
-    case WholeFileWrite::Done:
-        return;
-    case WholeFileWrite::WriteFailed:
-        throw EFileError("Greska pri upisu izvestaja u fajl " + fileName.toStdString());
-    case WholeFileWrite::CannotCreate:
-        break;
-    }
-    throw EFileError("Fajl izvestaja ne moze da se napravi: " + fileName.toStdString());
+    WriteWholeFile(fileName, bytes.constData(), bytes.size(),
+                   "Fajl izvestaja ne moze da se napravi: " + fileName.toStdString(),
+                   "Greska pri upisu izvestaja u fajl " + fileName.toStdString());
 }
 
 } // namespace slc

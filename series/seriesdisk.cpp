@@ -57,34 +57,28 @@ std::vector<double> LoadSeriesFile(const QString &fileName)
     return ReadSeriesBytes(bytes);
 }
 
-WholeFileWrite WriteWholeFile(const QString &fileName, const char *data, qint64 size)
+void WriteWholeFile(const QString &fileName, const char *data, qint64 size,
+                    const std::string &cannotCreate, const std::string &writeFailed)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return WholeFileWrite::CannotCreate;
+        throw EFileError(cannotCreate);
     // A write that fits QFileDevice's buffer only reaches the disk at the flush, whose failure
     // commit() would not see: it would rename a truncated file over the old one.
     const bool written = file.write(data, size) == size && file.flush();
     if (written && file.commit())
-        return WholeFileWrite::Done;
+        return;
     // The temporary file goes with `file`; a rename that fails means the target cannot be made.
     if (!written || file.error() == QFileDevice::WriteError)
-        return WholeFileWrite::WriteFailed;
-    return WholeFileWrite::CannotCreate;
+        throw EFileError(writeFailed);
+    throw EFileError(cannotCreate);
 }
 
 void SaveSeriesFile(const QString &fileName, const std::vector<std::string> &lines)
 {
     const std::string text = SeriesFileText(lines);
-    switch (WriteWholeFile(fileName, text.data(), qint64(text.size()))) {
-    case WholeFileWrite::Done:
-        return;
-    case WholeFileWrite::WriteFailed:
-        throw EFileError("Stream write error");
-    case WholeFileWrite::CannotCreate:
-        break;
-    }
-    throw EFileError("Cannot create file " + fileName.toStdString());
+    WriteWholeFile(fileName, text.data(), qint64(text.size()),
+                   "Cannot create file " + fileName.toStdString(), "Stream write error");
 }
 
 } // namespace slc

@@ -13,11 +13,12 @@ namespace slc {
 // "Cannot open file <name>" when the file cannot be read.
 std::vector<double> LoadSeriesFile(const QString &fileName);
 
-enum class WholeFileWrite { Done, CannotCreate, WriteFailed };
-
 // Writes `size` bytes from `data` as the file `fileName`, replacing it only once all of them are
-// on disk: unless Done, an existing file is as it was and no temporary file is left.
-WholeFileWrite WriteWholeFile(const QString &fileName, const char *data, qint64 size);
+// on disk. Throws EFileError with `cannotCreate` when the file cannot be made, or `writeFailed`
+// when the bytes do not reach the disk; either way an existing file is as it was and no
+// temporary file is left.
+void WriteWholeFile(const QString &fileName, const char *data, qint64 size,
+                    const std::string &cannotCreate, const std::string &writeFailed);
 
 // Writes `lines` as the series file `fileName`, replacing it only once the whole text is on disk,
 // so a failure leaves an existing file as it was. Throws EFileError "Cannot create file <name>"
