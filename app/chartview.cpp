@@ -12,7 +12,6 @@
 #include <QChart>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QGraphicsLayout>
 #include <QKeyEvent>
 #include <QLegend>
@@ -326,20 +325,16 @@ QStringList SeriesChartView::ImageFilters()
     return {QStringLiteral("PNG slika (*.png)"), QStringLiteral("SVG slika (*.svg)")};
 }
 
-void SeriesChartView::SaveImage(QString fileName, const QString &filter)
+void SeriesChartView::SaveImage(const QString &fileName, const QString &filter)
 {
-    QString format = QFileInfo(fileName).suffix().toLower();
-    if (format != QLatin1String("png") && format != QLatin1String("svg")) {
-        const QString chosen = filter.contains(QLatin1String("*.svg")) ? QStringLiteral("svg")
-                                                                        : QStringLiteral("png");
-        if (format.isEmpty())
-            fileName += QLatin1Char('.') + chosen;
-        format = chosen;
-    }
+    // The extensions in the order of ImageFilters().
+    const SaveTarget target = SaveTargetFor(fileName, filter, ImageFilters(),
+                                            {QStringLiteral("png"), QStringLiteral("svg")});
+    const bool vector = target.format == 1;
 
     QBuffer picture;
     picture.open(QIODevice::WriteOnly);
-    if (format == QLatin1String("svg")) {
+    if (vector) {
         QSvgGenerator generator;
         generator.setOutputDevice(&picture);
         generator.setSize(size());
@@ -354,9 +349,9 @@ void SeriesChartView::SaveImage(QString fileName, const QString &filter)
 
     // The picture is complete before the file is touched, and the file replaces an older one
     // only once all of it is on disk.
-    WriteWholeFile(fileName, picture.data().constData(), picture.data().size(),
-                   "Fajl slike ne moze da se napravi: " + fileName.toStdString(),
-                   "Greska pri upisu slike u fajl " + fileName.toStdString());
+    const std::string name = target.fileName.toStdString();
+    WriteWholeFile(target.fileName, picture.data().constData(), picture.data().size(),
+                   "Fajl slike ne moze da se napravi: " + name, "Greska pri upisu slike u fajl " + name);
 }
 
 void SeriesChartView::SaveImageAs()

@@ -45,7 +45,7 @@ public:
     QString DataText() const;
     // Saves the chart as a PNG or SVG picture; a name without an extension takes the filter's.
     // Throws slc::Error with the message for the user when the file cannot be written.
-    void SaveImage(QString fileName, const QString &filter);
+    void SaveImage(const QString &fileName, const QString &filter);
     static QStringList ImageFilters();
 
     QMenu *ContextMenu() const { return m_menu; }

@@ -11,7 +11,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -88,6 +87,12 @@ void FillListTable(QTableWidget *table, const slc::ReportSection &section)
         if (row.index > 0)
             table->setItem(row.index - 1, int(columns.indexOf(row.label)),
                            new QTableWidgetItem(slc::ReportValueText(row)));
+}
+
+// The extensions of the report's files, in the order of ReportFileFormat.
+QStringList ReportExtensions()
+{
+    return {QStringLiteral("txt"), QStringLiteral("csv"), QStringLiteral("json")};
 }
 
 // The sections in the order of the tabs, each with the tab's short title.
@@ -301,15 +306,12 @@ void TfrmDetalji::btnKopirajClick()
 void TfrmDetalji::btnSnimiIzvestajClick()
 {
     QString filter;
-    QString fileName = slc::Interaction::Current().GetSaveFileName(slc::ReportFileFilters(), filter);
+    const QStringList filters = slc::ReportFileFilters();
+    const QString fileName = slc::Interaction::Current().GetSaveFileName(filters, filter);
     if (fileName.isEmpty())
         return;
-    const slc::ReportFileFormat format = slc::ReportFormatOf(fileName, filter);
-    // A name typed without an extension gets the one of the format chosen.
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += std::array{QStringLiteral(".txt"), QStringLiteral(".csv"),
-                               QStringLiteral(".json")}[std::size_t(format)];
-    slc::SaveReportFile(fileName, format, m_report);
+    const slc::SaveTarget target = slc::SaveTargetFor(fileName, filter, filters, ReportExtensions());
+    slc::SaveReportFile(target.fileName, slc::ReportFileFormat(target.format), m_report);
 }
 
 namespace slc {
@@ -322,16 +324,8 @@ QStringList ReportFileFilters()
 
 ReportFileFormat ReportFormatOf(const QString &fileName, const QString &filter)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("csv"))
-        return ReportFileFormat::Csv;
-    if (suffix == QLatin1String("json"))
-        return ReportFileFormat::Json;
-    if (suffix == QLatin1String("txt"))
-        return ReportFileFormat::Text;
-    const QStringList filters = ReportFileFilters();
-    const qsizetype chosen = filters.indexOf(filter);
-    return chosen == 1 ? ReportFileFormat::Csv : chosen == 2 ? ReportFileFormat::Json : ReportFileFormat::Text;
+    const SaveTarget target = SaveTargetFor(fileName, filter, ReportFileFilters(), ReportExtensions());
+    return ReportFileFormat(target.format);
 }
 
 void SaveReportFile(const QString &fileName, ReportFileFormat format, const RandomnessReport &report)

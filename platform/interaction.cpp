@@ -1,6 +1,9 @@
 #include "interaction.h"
 #include "qtinteraction.h"
 
+#include <QFileInfo>
+#include <algorithm>
+
 namespace slc {
 
 namespace {
@@ -18,6 +21,17 @@ Interaction *Interaction::SetCurrent(Interaction *interaction)
     Interaction *previous = current;
     current = interaction;
     return previous;
+}
+
+SaveTarget SaveTargetFor(const QString &fileName, const QString &chosenFilter,
+                         const QStringList &filters, const QStringList &extensions)
+{
+    const QString extension = QFileInfo(fileName).suffix();
+    const qsizetype own = extensions.indexOf(extension.toLower());
+    if (own >= 0)
+        return {fileName, own};
+    const qsizetype format = std::max<qsizetype>(filters.indexOf(chosenFilter), 0);
+    return {extension.isEmpty() ? fileName + QLatin1Char('.') + extensions[format] : fileName, format};
 }
 
 QString ApplicationTitle()

@@ -33,6 +33,18 @@ public:
     static Interaction *SetCurrent(Interaction *interaction);
 };
 
+// What a save dialog with filters asks for: the file's name and its format, an index into
+// `extensions` (each filter's extension without the dot, in the order of `filters`). The file's
+// own extension picks the format when it is one of them, letter case aside; otherwise the
+// filter chosen does (the first when it is none of them), and a name without any extension
+// gets the format's.
+struct SaveTarget {
+    QString fileName;
+    qsizetype format = 0;
+};
+SaveTarget SaveTargetFor(const QString &fileName, const QString &chosenFilter,
+                         const QStringList &filters, const QStringList &extensions);
+
 // Caption of the program's message boxes.
 QString ApplicationTitle();
 
