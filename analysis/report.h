@@ -47,6 +47,8 @@ struct ReportSettings {
     TestRunSettings run;        // the three check boxes, both alpha fields and m, as typed
     int movingAverageK = 50;    // speK; the report only shows it
     int lags = 0;               // M of the correlogram; 0 or less takes DefaultLags(n)
+
+    bool operator==(const ReportSettings &) const = default;
 };
 
 struct SeriesFigures {

@@ -23,6 +23,8 @@ struct TestRunSettings {
     std::string alfaZ = "05";   // medtAlfaZ: the two digits after "0." of the turning-point test
     std::string alfaR = "05";   // medtAlfaR: the same for the rise test
     std::string lag = "50";     // medtK: the lag m
+
+    bool operator==(const TestRunSettings &) const = default;
 };
 
 // The lines of a run's result, in the order a reader meets them on the window: the sample size,

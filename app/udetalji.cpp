@@ -110,6 +110,14 @@ const std::array<std::pair<const char *, const char *>, 7> &ShortTitles()
     return titles;
 }
 
+// The section `key` of a report's sections; every report has each of them.
+QList<slc::ReportSection>::const_iterator FindSection(const QList<slc::ReportSection> &sections,
+                                                      const char *key)
+{
+    return std::find_if(sections.begin(), sections.end(),
+                        [key](const slc::ReportSection &s) { return s.key == QLatin1String(key); });
+}
+
 } // namespace
 
 TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(owner, Qt::Window)
@@ -123,8 +131,7 @@ TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(owner, Qt::Window)
     // tests come first, the settings they ran under last.
     const QList<slc::ReportSection> sections = slc::ReportSections(m_report);
     for (const auto &[key, tab] : ShortTitles()) {
-        const auto section = std::find_if(sections.begin(), sections.end(),
-                                          [key = key](const slc::ReportSection &s) { return s.key == QLatin1String(key); });
+        const auto section = FindSection(sections, key);
         auto *page = new QWidget;
         auto *layout = new QVBoxLayout(page);
         layout->setContentsMargins(2, 2, 2, 2);
@@ -231,13 +238,7 @@ void TfrmDetalji::ShowReport(std::span<const double> values, const slc::ReportSe
 {
     slc::ReportSettings wanted = settings;
     wanted.lags = speBrojPomaka->value();
-    const auto sameSettings = [&](const slc::ReportSettings &a, const slc::ReportSettings &b) {
-        return a.run.turningPoint == b.run.turningPoint && a.run.rise == b.run.rise
-            && a.run.cyclic == b.run.cyclic && a.run.alfaZ == b.run.alfaZ
-            && a.run.alfaR == b.run.alfaR && a.run.lag == b.run.lag
-            && a.movingAverageK == b.movingAverageK && a.lags == b.lags;
-    };
-    if (m_shown && sameSettings(wanted, m_settings)
+    if (m_shown && wanted == m_settings
         && std::equal(values.begin(), values.end(), m_values.begin(), m_values.end()))
         return;
     m_values.assign(values.begin(), values.end());
@@ -258,8 +259,7 @@ void TfrmDetalji::FillTables()
     const QList<slc::ReportSection> sections = slc::ReportSections(m_report);
     std::size_t table = 0;
     for (const auto &[key, tab] : ShortTitles()) {
-        const auto section = std::find_if(sections.begin(), sections.end(),
-                                          [key = key](const slc::ReportSection &s) { return s.key == QLatin1String(key); });
+        const auto section = FindSection(sections, key);
         FillFigureTable(Tables[table++], *section);
         if (section->key == QLatin1String("autocorrelation"))
             FillListTable(Tables[table++], *section);
