@@ -178,4 +178,6 @@ private:
     void RunCommand(const std::function<void()> &command);
 
     bool m_commandRunning = false;
+    // The controls' signals that refresh the details window, cut as the window goes.
+    std::vector<QMetaObject::Connection> m_detailsConnections;
 };

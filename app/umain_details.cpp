@@ -34,20 +34,21 @@ void TfrmMain::RefreshDetails()
 void TfrmMain::DisconnectDetails()
 {
     // As the window goes its controls lose the focus, and a spin edit clamps its text then; what
-    // they signal must not reach a window already destroyed down to its QWidget. The same
-    // controls as below.
-    for (QObject *control : std::initializer_list<QObject *>{medtAlfaR, medtAlfaZ, medtK, speK,
-                                                             chbTestTR, chbTestTZ, chbTestCK})
-        control->disconnect(this);
+    // they signal must not reach a window already destroyed down to its QWidget.
+    for (const QMetaObject::Connection &connection : m_detailsConnections)
+        disconnect(connection);
 }
 
 void TfrmMain::ConnectDetails()
 {
     // The settings change outside any command, as the user types or ticks.
     for (slc::MaskEdit *alpha : {medtAlfaR, medtAlfaZ})
-        connect(alpha, &QLineEdit::textChanged, this, &TfrmMain::RefreshDetails);
+        m_detailsConnections.push_back(
+            connect(alpha, &QLineEdit::textChanged, this, &TfrmMain::RefreshDetails));
     for (slc::SpinEdit *edit : {medtK, speK})
-        connect(edit, &slc::SpinEdit::TextChanged, this, &TfrmMain::RefreshDetails);
+        m_detailsConnections.push_back(
+            connect(edit, &slc::SpinEdit::TextChanged, this, &TfrmMain::RefreshDetails));
     for (QCheckBox *box : {chbTestTR, chbTestTZ, chbTestCK})
-        connect(box, &QCheckBox::toggled, this, &TfrmMain::RefreshDetails);
+        m_detailsConnections.push_back(
+            connect(box, &QCheckBox::toggled, this, &TfrmMain::RefreshDetails));
 }
