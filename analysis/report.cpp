@@ -193,9 +193,10 @@ std::string TiesNote(const Input &in, const std::string &whatTiesAreNot)
         + "; p-vrednosti pretpostavljaju seriju bez jednakih vrednosti.";
 }
 
-// Fills the figures that follow from the count, its mean and its variance.
+// Fills the figures that follow from the count, its mean and its variance; the exact p-values
+// come from `distributionOf(n)` for the n it covers.
 void AddCountFigures(const Input &in, std::size_t count, double expected, double variance,
-                     const std::vector<long double> *distribution, CountTestFigures &f)
+                     std::vector<long double> (*distributionOf)(std::size_t), CountTestFigures &f)
 {
     f.count = Figure::Of(static_cast<double>(count));
     f.expected = Figure::Of(expected);
@@ -207,9 +208,9 @@ void AddCountFigures(const Input &in, std::size_t count, double expected, double
     }
     f.z = Figure::Of((static_cast<double>(count) - expected) / std::sqrt(variance));
     f.normal = NormalPValues(f.z.value);
-    f.exact = distribution ? ExactPValues(*distribution, count)
-                           : NoPValues(NoValue("tacna raspodela se racuna za n do "
-                                               + Whole(ExactLimit)));
+    f.exact = in.n <= ExactLimit ? ExactPValues(distributionOf(in.n), count)
+                                 : NoPValues(NoValue("tacna raspodela se racuna za n do "
+                                                     + Whole(ExactLimit)));
 }
 
 CountTestFigures RisePart(const Input &in, const std::string &alphaText)
@@ -229,11 +230,7 @@ CountTestFigures RisePart(const Input &in, const std::string &alphaText)
         rises += in.values[i] > in.values[i - 1] ? 1 : 0;
     f.ties = Figure::Of(static_cast<double>(in.ties));
     const double n = static_cast<double>(in.n);
-    std::vector<long double> distribution;
-    if (in.n <= ExactLimit)
-        distribution = RiseDistribution<long double>(in.n);
-    AddCountFigures(in, rises, (n - 1) / 2, (n + 1) / 12,
-                    in.n <= ExactLimit ? &distribution : nullptr, f);
+    AddCountFigures(in, rises, (n - 1) / 2, (n + 1) / 12, RiseDistribution<long double>, f);
     f.note = TiesNote(in, "se ne broje kao rast");
     return f;
 }
@@ -256,11 +253,8 @@ CountTestFigures TurningPointPart(const Input &in, const std::string &alphaText)
         turns += (before < middle && after < middle) || (before > middle && after > middle) ? 1 : 0;
     }
     const double n = static_cast<double>(in.n);
-    std::vector<long double> distribution;
-    if (in.n <= ExactLimit)
-        distribution = TurningPointDistribution<long double>(in.n);
     AddCountFigures(in, turns, 2 * (n - 2) / 3, (16 * n - 29) / 90,
-                    in.n <= ExactLimit ? &distribution : nullptr, f);
+                    TurningPointDistribution<long double>, f);
     f.note = TiesNote(in, "nisu tacke zaokreta");
     return f;
 }
