@@ -1,9 +1,10 @@
 // The program: the window with the files named on the command line, or, without a window,
 // the report of series files and the simulation to a series file.
-#include "commandline.h"
-#include "pictures.h"
+#include "app/commandline/commandline.h"
+#include "app/pictures/pictures.h"
+#include "app/window/startfiles.h"
+#include "app/window/umain.h"
 #include "platform/decimalseparator.h"
-#include "umain.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

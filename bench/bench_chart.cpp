@@ -1,7 +1,7 @@
 // The window at 65535 points: each command from the click to the end of the repaint that follows,
 // beside one bare repaint of a chart view that holds every point of the same series. Offscreen.
-#include "app/chartview.h"
-#include "app/umain.h"
+#include "app/chart/chartview.h"
+#include "app/window/umain.h"
 #include "numeric/real6.h"
 #include "platform/fakeinteraction.h"
 #include "platform/spinedit.h"

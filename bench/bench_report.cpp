@@ -3,7 +3,7 @@
 // distributions (n = 1000), and its text and JSON.
 #include "analysis/exactdistributions.h"
 #include "analysis/report.h"
-#include "app/reportformat.h"
+#include "app/reportformat/reportformat.h"
 #include "numeric/real6.h"
 
 #include <benchmark/benchmark.h>

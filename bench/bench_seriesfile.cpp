@@ -4,7 +4,7 @@
 #include "series/lineseries.h"
 #include "series/seriesdisk.h"
 #include "series/seriesfile.h"
-#include "app/seriesgridmodel.h"
+#include "app/editor/seriesgridmodel.h"
 #include "series/seriesvalues.h"
 
 #include <QFile>

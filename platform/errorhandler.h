@@ -1,14 +1,11 @@
 #pragma once
 // The application's default error handler: every command runs under it.
+#include "errortext.h"
+
 #include <QString>
 #include <functional>
 
 namespace slc {
-
-// The text of the error box for an exception's message: a full stop is added when the last
-// character sorts after ".", so "Floating point overflow" gets one and "(5)" does not. A text
-// longer than 1000 characters keeps its first and last 500 with "..." between them.
-QString ErrorBoxText(const QString &message);
 
 // Shows the error box for an exception's message through the current interaction.
 void ShowErrorBox(const QString &message);

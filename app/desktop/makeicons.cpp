@@ -1,6 +1,6 @@
 // Writes the program's icon into an icon theme folder: a PNG for each usual size and an SVG,
 // all from the drawing the window uses. Run at build time; it needs no display.
-#include "pictures.h"
+#include "app/pictures/pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>

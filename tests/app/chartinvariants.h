@@ -1,9 +1,9 @@
 #pragma once
 // What must hold of the chart after any command: few ticks on each axis at every moment, labels
 // that read differently, ranges that hold the whole series, and lines that draw the stores.
-#include "chartscale.h"
-#include "chartview.h"
-#include "umain.h"
+#include "app/chart/chartscale.h"
+#include "app/chart/chartview.h"
+#include "app/window/umain.h"
 
 #include <QChart>
 #include <QLineSeries>

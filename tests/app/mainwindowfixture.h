@@ -1,11 +1,11 @@
 #pragma once
 // The main window shown and active, with a scripted user at every modal interaction.
-#include "chartview.h"
+#include "app/chart/chartview.h"
 #include "platform/fakeinteraction.h"
 #include "platform/maskedit.h"
 #include "platform/modelcombobox.h"
 #include "platform/spinedit.h"
-#include "umain.h"
+#include "app/window/umain.h"
 
 #include <QApplication>
 #include <QFile>

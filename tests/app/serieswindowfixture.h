@@ -4,8 +4,8 @@
 #include "mainwindowfixture.h"
 #include "numeric/conversions.h"
 #include "platform/modalhelper.h"
-#include "seriesgridmodel.h"
-#include "udata.h"
+#include "app/editor/seriesgridmodel.h"
+#include "app/editor/udata.h"
 
 #include <QAction>
 #include <QFile>

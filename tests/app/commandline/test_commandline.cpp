@@ -6,7 +6,7 @@
 #include "platform/modelcombobox.h"
 #include "platform/spinedit.h"
 #include "simulation/randomsource.h"
-#include "umain.h"
+#include "app/window/umain.h"
 
 #include <QDir>
 #include <QFile>

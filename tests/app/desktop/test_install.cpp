@@ -1,6 +1,6 @@
 // `cmake --install` into a temporary prefix: the program, its desktop entry, which the desktop's
 // own validator accepts, and the icon theme's pictures, each the window's icon drawing.
-#include "pictures.h"
+#include "app/pictures/pictures.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "analysis/report.h"
 #include "analysis/testrun.h"
 #include "chartinvariants.h"
-#include "chartview.h"
+#include "app/chart/chartview.h"
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
 #include "numeric/real6.h"
@@ -15,10 +15,10 @@
 #include "series/seriesdisk.h"
 #include "series/seriesfile.h"
 #include "series/seriesvalues.h"
-#include "seriesgridmodel.h"
-#include "udata.h"
-#include "udetalji.h"
-#include "umain.h"
+#include "app/editor/seriesgridmodel.h"
+#include "app/editor/udata.h"
+#include "app/details/udetalji.h"
+#include "app/window/umain.h"
 
 #include <QAction>
 #include <QApplication>

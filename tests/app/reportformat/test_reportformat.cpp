@@ -1,6 +1,6 @@
 // The report's text, CSV and JSON: the exact text a person reads, and every figure read back from
 // CSV and JSON to the same double.
-#include "app/reportformat.h"
+#include "app/reportformat/reportformat.h"
 #include "tests/testsupport.h"
 
 #include <QJsonArray>

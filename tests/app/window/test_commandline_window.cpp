@@ -1,5 +1,6 @@
 // The window reached from outside: the file named on the command line, and files dropped on it.
-#include "commandline.h"
+#include "app/commandline/commandline.h"
+#include "app/window/startfiles.h"
 #include "mainwindowfixture.h"
 
 #include <QDir>

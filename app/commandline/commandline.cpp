@@ -5,22 +5,20 @@
 #include "formula/tformulaevaluator.h"
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
-#include "platform/errorhandler.h"
+#include "platform/errortext.h"
 #include "series/lineseries.h"
 #include "series/seriesdisk.h"
 #include "series/seriesfile.h"
 #include "series/seriesvalues.h"
 #include "simulation/randomsource.h"
 #include "simulation/simulator.h"
-#include "reportformat.h"
-#include "umain.h"
+#include "app/reportformat/reportformat.h"
 
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
-#include <QTimer>
 #include <exception>
 #include <memory>
 #include <string>
@@ -186,19 +184,6 @@ QJsonObject JsonFile(const FileReport &file)
 }
 
 } // namespace
-
-void OpenStartFiles(TfrmMain &window, const QStringList &files, QTextStream &err)
-{
-    if (files.isEmpty())
-        return;
-    if (files.size() > 1) {
-        err << "Otvara se samo prvi fajl; ostali su zanemareni: "
-            << files.mid(1).join(QStringLiteral(", ")) << '\n';
-        err.flush();
-    }
-    // Once the window is on the screen, so that an error box stands over it.
-    QTimer::singleShot(0, &window, [&window, file = files.front()] { window.OpenFile(file); });
-}
 
 int RunReport(const ReportRequest &request, QIODevice &standardInput, QTextStream &out,
               QTextStream &err)

@@ -1,15 +1,15 @@
 // The main window: layout, menu, command table, start state, enabling rule and the chart refresh.
 #include "umain.h"
-#include "chartview.h"
-#include "controls.h"
-#include "pictures.h"
+#include "app/chart/chartview.h"
+#include "platform/controls.h"
+#include "app/pictures/pictures.h"
 #include "platform/errorhandler.h"
 #include "platform/interaction.h"
 #include "platform/maskedit.h"
 #include "platform/modelcombobox.h"
 #include "platform/spinedit.h"
 #include "simulation/simulator.h"
-#include "udata.h"
+#include "app/editor/udata.h"
 
 #include <QAction>
 #include <QCheckBox>

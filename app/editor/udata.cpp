@@ -1,6 +1,6 @@
 #include "udata.h"
 
-#include "controls.h"
+#include "platform/controls.h"
 #include "platform/errorhandler.h"
 #include "platform/interaction.h"
 #include "series/seriesvalues.h"

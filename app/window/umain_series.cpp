@@ -2,10 +2,10 @@
 #include "umain.h"
 
 #include "platform/interaction.h"
-#include "seriesgridmodel.h"
+#include "app/editor/seriesgridmodel.h"
 #include "series/seriesdisk.h"
 #include "series/seriesvalues.h"
-#include "udata.h"
+#include "app/editor/udata.h"
 
 #include <QApplication>
 #include <QDropEvent>

@@ -1,7 +1,7 @@
 // The chart as a user meets it: one series after another of any range, zoom and pan with the
 // mouse, values by pointing, and the data and the picture taken out.
 #include "chartinvariants.h"
-#include "chartscale.h"
+#include "app/chart/chartscale.h"
 #include "mainwindowfixture.h"
 #include "numeric/conversions.h"
 #include "numeric/real6.h"

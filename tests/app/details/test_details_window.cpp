@@ -1,9 +1,9 @@
 // The details window: opened from the menu "Testiranja", following the series and the settings,
 // copying the report and saving it as text, CSV or JSON.
 #include "mainwindowfixture.h"
-#include "reportformat.h"
+#include "app/reportformat/reportformat.h"
 #include "tests/testsupport.h"
-#include "udetalji.h"
+#include "app/details/udetalji.h"
 
 #include <QAction>
 #include <QBarSeries>

@@ -1,5 +1,5 @@
 // The numbers behind the chart: axis scales for any range, and the reduced line of a long series.
-#include "chartscale.h"
+#include "app/chart/chartscale.h"
 
 #include <gtest/gtest.h>
 

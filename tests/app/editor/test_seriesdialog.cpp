@@ -1,6 +1,6 @@
 #include "platform/fakeinteraction.h"
-#include "seriesgridmodel.h"
-#include "udata.h"
+#include "app/editor/seriesgridmodel.h"
+#include "app/editor/udata.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "platform/maskedit.h"
 #include "platform/spinedit.h"
-#include "udetalji.h"
+#include "app/details/udetalji.h"
 
 #include <QCheckBox>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "numeric/errors.h"
 #include "platform/errorhandler.h"
 #include "platform/interaction.h"
-#include "reportformat.h"
+#include "app/reportformat/reportformat.h"
 #include "series/seriesdisk.h"
 
 #include <QBarSeries>

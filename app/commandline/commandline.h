@@ -1,6 +1,6 @@
 #pragma once
-// The program's command line: the file the window opens at start, the report of series files
-// without a window, and the simulation to a series file; each uses the window's own modules.
+// The program's command line without a window: the report of series files and the simulation
+// to a series file; each uses the window's own modules, and none links a widget library.
 #include "analysis/testrun.h"
 
 #include <QString>
@@ -10,7 +10,6 @@
 
 class QIODevice;
 class QTextStream;
-class TfrmMain;
 
 namespace slc {
 
@@ -18,10 +17,6 @@ namespace slc {
 inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitFailure = 1;
 inline constexpr int ExitUsage = 2;
-
-// Opens the first of `files` in the window as "Otvori fajl" would, once the window's event loop
-// runs, and says on `err` that the others are ignored.
-void OpenStartFiles(TfrmMain &window, const QStringList &files, QTextStream &err);
 
 enum class ReportFormat { Text, Csv, Json };
 

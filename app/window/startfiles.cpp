@@ -1,0 +1,22 @@
+#include "startfiles.h"
+#include "umain.h"
+
+#include <QTextStream>
+#include <QTimer>
+
+namespace slc {
+
+void OpenStartFiles(TfrmMain &window, const QStringList &files, QTextStream &err)
+{
+    if (files.isEmpty())
+        return;
+    if (files.size() > 1) {
+        err << "Otvara se samo prvi fajl; ostali su zanemareni: "
+            << files.mid(1).join(QStringLiteral(", ")) << '\n';
+        err.flush();
+    }
+    // Once the window is on the screen, so that an error box stands over it.
+    QTimer::singleShot(0, &window, [&window, file = files.front()] { window.OpenFile(file); });
+}
+
+} // namespace slc
