@@ -178,6 +178,8 @@ int RunWithoutWindow(int argc, char *argv[], const QCommandLineParser &parser,
     }
     if (parser.isSet(options.version)) {
         out << ProgramName << ' ' << QCoreApplication::applicationVersion() << '\n';
+        out << "Licenca GPL-3.0-or-later: GNU GPL verzija 3 ili novija "
+               "<https://www.gnu.org/licenses/gpl-3.0.html>\n";
         return slc::ExitSuccess;
     }
     try {

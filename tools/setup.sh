@@ -6,7 +6,8 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/install.sh"
 install_missing g++ cmake ninja-build pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev \
   libxkbcommon-dev libgl-dev libgtest-dev libbenchmark-dev libboost-dev qt6-svg-dev \
-  desktop-file-utils libfftw3-dev libquazip1-qt6-dev qt6-tools-dev qt6-l10n-tools
+  desktop-file-utils libfftw3-dev libquazip1-qt6-dev qt6-tools-dev qt6-l10n-tools \
+  lintian appstream help2man dpkg-dev file man-db
 
 slucajnost_build() {
   local dir=$1; shift

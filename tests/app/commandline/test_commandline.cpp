@@ -281,7 +281,9 @@ TEST(CommandLineUsage, HelpAndVersionGoToStandardOutput)
     EXPECT_EQ(Slucajnost({"-h"}).out, help.out);
 
     const Outcome version = Slucajnost({"--version"});
-    EXPECT_EQ(version.out, "slucajnost " SLUCAJNOST_VERSION "\n");
+    EXPECT_EQ(version.out, "slucajnost " SLUCAJNOST_VERSION "\n"
+              "Licenca GPL-3.0-or-later: GNU GPL verzija 3 ili novija "
+              "<https://www.gnu.org/licenses/gpl-3.0.html>\n");
     EXPECT_EQ(version.status, 0);
 }
 

@@ -1,39 +1,22 @@
 // `cmake --install` into a temporary prefix: the program, its desktop entry, which the desktop's
-// own validator accepts, and the icon theme's pictures, each the window's icon drawing.
+// own validator accepts, and the icon theme's pictures, each rendered for its size.
 #include "app/pictures/pictures.h"
+#include "process.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
+#include <QPainter>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-Outcome Execute(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAll().toStdString()};
-}
-
-std::string Contents(const QString &path)
-{
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll().toStdString();
-}
+using slc::test::Contents;
+using slc::test::Execute;
+using slc::test::Outcome;
 
 // One installation for all the checks: CTest may run tests side by side, and each
 // installation writes its manifest into the same build folder.
@@ -59,14 +42,16 @@ void CheckProgram(const Installation &installation)
     const QString program = installation.Installed(QStringLiteral("bin/slucajnost"));
     EXPECT_TRUE(QFileInfo(program).isExecutable());
     const Outcome version = Execute(program, {QStringLiteral("--version")});
-    EXPECT_EQ(version.output, "slucajnost " SLUCAJNOST_VERSION "\n");
+    EXPECT_EQ(version.output, "slucajnost " SLUCAJNOST_VERSION "\n"
+              "Licenca GPL-3.0-or-later: GNU GPL verzija 3 ili novija "
+              "<https://www.gnu.org/licenses/gpl-3.0.html>\n");
 }
 
 void CheckDesktopEntry(const Installation &installation)
 {
     const QString entry = installation.Installed(QStringLiteral("share/applications/slucajnost.desktop"));
     const std::string text = Contents(entry);
-    EXPECT_EQ(text, Contents(QStringLiteral(SLUCAJNOST_DESKTOP_ENTRY)));
+    EXPECT_EQ(text, Contents(QStringLiteral(SLUCAJNOST_SOURCE_DIR "/app/desktop/slucajnost.desktop")));
     for (const char *line :
          {"\nName=Slucajnost\n", "\nComment=", "\nComment[sr]=", "\nExec=slucajnost %f\n",
           "\nIcon=slucajnost\n", "\nCategories=Science;Math;Education;\n",
@@ -82,23 +67,51 @@ void CheckDesktopEntry(const Installation &installation)
     EXPECT_EQ(validation.output.find("warning:"), std::string::npos) << validation.output;
 }
 
+QImage Rendered(QSvgRenderer &drawing, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawing.render(&painter, QRectF(0, 0, size, size));
+    return image;
+}
+
+// From 32 pixels up each picture is the vector drawing rendered at its size, not the 16-pixel
+// drawing scaled up; at 16 it is the window's own pixels, which stay sharp at that size.
 void CheckIconTheme(const Installation &installation)
 {
+    const QString source = QStringLiteral(SLUCAJNOST_SOURCE_DIR "/app/desktop/slucajnost.svg");
+    QSvgRenderer drawing(source);
+    ASSERT_TRUE(drawing.isValid());
     for (int size : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
         const QString path =
             installation.Installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/slucajnost.png").arg(size));
-        const QImage image(path);
+        const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(image.isNull()) << path.toStdString();
         EXPECT_EQ(image.size(), QSize(size, size));
-        EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32),
-                  slc::ApplicationIconImage(size).convertToFormat(QImage::Format_ARGB32))
-            << size;
+        const QImage small = slc::ApplicationIconImage(size).convertToFormat(QImage::Format_ARGB32);
+        if (size == 16) {
+            EXPECT_EQ(image, small);
+        } else {
+            EXPECT_EQ(image, Rendered(drawing, size).convertToFormat(QImage::Format_ARGB32));
+            EXPECT_NE(image, small);
+        }
     }
-    const std::string svg =
-        Contents(installation.Installed(QStringLiteral("share/icons/hicolor/scalable/apps/slucajnost.svg")));
-    EXPECT_NE(svg.find("viewBox=\"0 0 16 16\""), std::string::npos);
-    EXPECT_NE(svg.find("stroke=\"#ff0000\""), std::string::npos) << "the red line";
-    EXPECT_NE(svg.find("stroke=\"#0000a0\""), std::string::npos) << "the blue line";
+    EXPECT_EQ(Contents(installation.Installed(QStringLiteral("share/icons/hicolor/scalable/apps/slucajnost.svg"))),
+              Contents(source));
+}
+
+// What the package adds for the shell, the manual and the software centre lands under the
+// prefix too.
+void CheckPackageFiles(const Installation &installation)
+{
+    for (const char *path :
+         {"share/man/man1/slucajnost.1.gz", "share/metainfo/rs.slucajnost.slucajnost.metainfo.xml",
+          "share/bash-completion/completions/slucajnost", "share/doc/slucajnost/copyright",
+          "share/doc/slucajnost/changelog.Debian.gz", "share/lintian/overrides/slucajnost"})
+        EXPECT_TRUE(QFileInfo(installation.Installed(QString::fromLatin1(path))).isFile()) << path;
 }
 
 TEST(Install, PutsTheProgramAValidDesktopEntryAndTheIconThemeUnderThePrefix)
@@ -107,6 +120,7 @@ TEST(Install, PutsTheProgramAValidDesktopEntryAndTheIconThemeUnderThePrefix)
     CheckProgram(installation);
     CheckDesktopEntry(installation);
     CheckIconTheme(installation);
+    CheckPackageFiles(installation);
 }
 
 } // namespace
