@@ -384,6 +384,11 @@ ImportResult ReadSettled(const ImportTable &table, const ImportOptions &options,
 
 } // namespace
 
+ImportError TableTextTooLong()
+{
+    return ImportError("Tekst tabele je duzi od " + std::to_string(kMaxTableText >> 20) + " MB");
+}
+
 std::size_t ImportTable::CellCount(std::size_t row) const
 {
     const std::size_t end = row + 1 < m_rowStart.size() ? m_rowStart[row + 1] : m_cells.size();
@@ -423,8 +428,8 @@ void ImportTable::AddCell(std::string_view text, bool hasNumber, double number)
         BeginRow();
     if (m_cells.size() == kMaxTableCells)
         throw ImportError("Tabela ima vise od " + std::to_string(kMaxTableCells) + " celija");
-    if (text.size() > std::numeric_limits<std::uint32_t>::max())
-        throw ImportError("Celija je duza od 4 GB");
+    if (text.size() > kMaxTableText - m_text.size())
+        throw TableTextTooLong();
     m_cells.push_back({m_text.size(), std::uint32_t(text.size()), hasNumber, number});
     m_text += text;
     m_width = std::max(m_width, CellCount(RowCount() - 1));

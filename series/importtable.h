@@ -89,6 +89,8 @@ private:
 // Bounds on what a file may make, checked before memory is taken for it.
 inline constexpr std::size_t kMaxTableRows = 1048576;
 inline constexpr std::size_t kMaxTableCells = 4194304;
+// The text of all cells together: a long text repeated in many cells must not fill the memory.
+inline constexpr std::size_t kMaxTableText = std::size_t{256} << 20;
 
 // Rows of cells, compactly: one text buffer and 24 bytes a cell. Rows may differ in length.
 class ImportTable {
@@ -102,7 +104,8 @@ public:
     // A spreadsheet's numeric cell (a Real6 value); nullopt for a text or missing cell.
     std::optional<double> Number(std::size_t row, std::size_t column) const;
 
-    // Building, row by row. Each throws ImportError past kMaxTableRows or kMaxTableCells.
+    // Building, row by row. Each throws ImportError past kMaxTableRows, kMaxTableCells or
+    // kMaxTableText.
     void BeginRow();
     void AddText(std::string_view text);
     void AddNumber(double value, std::string_view text);
@@ -121,6 +124,9 @@ private:
     std::vector<std::uint32_t> m_rowStart;
     std::size_t m_width = 0;
 };
+
+// The error of a table whose text passes kMaxTableText.
+ImportError TableTextTooLong();
 
 // What becomes of one cell of the chosen column.
 enum class CellFate { Header, Used, Skipped, Fails, Blank /* a row with no text at all */ };

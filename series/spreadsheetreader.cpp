@@ -456,6 +456,7 @@ std::vector<SheetCell> OdsRow(QXmlStreamReader &xml)
 {
     std::vector<SheetCell> cells;
     std::uint64_t pendingEmpty = 0;
+    std::uint64_t textBytes = 0;
     const auto add = [&](const SheetCell &cell, std::uint64_t times) {
         if (cell.Empty()) {
             pendingEmpty = Saturated(pendingEmpty, times);
@@ -463,6 +464,10 @@ std::vector<SheetCell> OdsRow(QXmlStreamReader &xml)
         }
         if (cells.size() + pendingEmpty + times > kMaxTableCells)
             throw ImportError("Tabela ima vise od " + std::to_string(kMaxTableCells) + " celija");
+        // times is below kMaxTableCells here, so the product cannot overflow.
+        textBytes += times * cell.text.size();
+        if (textBytes > kMaxTableText)
+            throw TableTextTooLong();
         cells.resize(cells.size() + std::size_t(pendingEmpty));
         pendingEmpty = 0;
         cells.insert(cells.end(), std::size_t(times), cell);

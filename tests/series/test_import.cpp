@@ -291,3 +291,18 @@ TEST(DecodeText, Windows1250LettersAndUndefinedBytes)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ImportTable, RowsPastTheLimitAreRefused)
+{
+    slc::ImportTable table;
+    for (std::size_t r = 0; r < slc::kMaxTableRows; ++r)
+        table.BeginRow();
+    EXPECT_EQ(slctest::Failure([&] { table.BeginRow(); }), "Tabela ima vise od 1048576 redova");
+    // One line more than a table may hold, in a text of two megabytes.
+    EXPECT_EQ(slctest::Failure([] { slc::ReadDelimited(std::string(slc::kMaxTableRows + 1, '\n'), {}); }),
+              "Tabela ima vise od 1048576 redova");
+}
+
+} // namespace
