@@ -114,20 +114,22 @@ PeriodogramFigures PeriodogramTest(std::span<const double> values)
         ordinates = Ordinates(values, f.q);
         for (double v : ordinates)
             total += v;
-        // Rounding alone can leave tiny ordinates where the series has no variance but at
-        // frequency 0 or n/2 (a series that only alternates); with every ordinate zero g has no
-        // value.
-        if (!(total > 0.0L))
-            reason = NoValue("periodogram je nula na svim frekvencijama k/n, k = 1 .. "
-                             + std::to_string(f.q));
+        // A series that only alternates (1 3 1 3 ...) has all its variance at frequency 1/2,
+        // which is no Fourier frequency k/n with k <= q; its ordinates there are rounding noise,
+        // whose g would mean nothing.
+        long double sum = 0.0L, squares = 0.0L;
+        for (double v : values)
+            sum += v;
+        const long double mean = sum / static_cast<long double>(f.n);
+        for (double v : values)
+            squares += (v - mean) * (v - mean);
+        if (!(total > 1e-10L * squares))
+            reason = NoValue("periodogram je nula na frekvencijama k/n, k = 1 .. " + std::to_string(f.q)
+                             + " (sva varijansa je na frekvenciji 1/2)");
     }
     if (!reason.empty()) {
         f.ordinates.reason = reason;
         f.peak = f.peakFrequency = f.peakPeriod = f.fisherG = f.p = Figure::None(reason);
-        if (!ordinates.empty()) {
-            f.ordinates.values = ordinates;
-            f.ordinates.reason.clear();
-        }
         return f;
     }
     const auto largest = std::max_element(ordinates.begin(), ordinates.end());
