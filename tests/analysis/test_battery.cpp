@@ -488,3 +488,79 @@ TEST(Battery, ExactDistributionsAreEveryOrdering)
 }
 
 } // namespace
+
+namespace {
+
+// A figure has a finite value or a reason in words; a p-value lies in [0, 1].
+void ExpectSound(const Figure &f, const std::string &what)
+{
+    if (f.HasValue())
+        EXPECT_TRUE(std::isfinite(f.value)) << what;
+    else
+        EXPECT_EQ(f.reason.rfind("nema vrednosti: ", 0), 0u) << what << ": " << f.reason;
+}
+
+void ExpectSound(const slc::PValues &p, const std::string &what)
+{
+    for (const Figure *f : {&p.twoSided, &p.lower, &p.upper}) {
+        ExpectSound(*f, what);
+        if (f->HasValue()) {
+            EXPECT_GE(f->value, 0.0) << what;
+            EXPECT_LE(f->value, 1.0) << what;
+        }
+    }
+}
+
+} // namespace
+
+// Short, constant, tied and extreme series: every figure of every new test has a finite value or
+// says why not, and every p-value lies in [0, 1]; the shortest say how many values they need.
+TEST(Battery, DegenerateSeriesAnswerInWords)
+{
+    const std::vector<std::vector<double>> cases = {
+        {}, {1}, {1, 2}, {2, 1, 3}, {5, 5, 5, 5, 5, 5, 5}, {1, 3, 1, 3, 1, 3, 1},
+        {1.7e38, -1.7e38, 1.7e38, -1.7e38, 0, 1e-38, -1.7e38, 1.7e38},
+        {0, 0, 0, 0, 0, 0, 0, 1}, Lcg(65535, 0)};
+    for (const std::vector<double> &y : cases) {
+        SCOPED_TRACE("n = " + std::to_string(y.size()) + (y.empty() ? "" : ", first " + std::to_string(y[0])));
+        const auto mk = slc::MannKendallTest(y);
+        for (const Figure *f : {&mk.s, &mk.ties, &mk.variance, &mk.z, &mk.tauB})
+            ExpectSound(*f, "Mann-Kendall");
+        ExpectSound(mk.normal, "Mann-Kendall normal");
+        ExpectSound(mk.exact, "Mann-Kendall exact");
+        const auto cs = slc::CoxStuartTest(y);
+        for (const Figure *f : {&cs.shift, &cs.pairs, &cs.ties, &cs.positive, &cs.expected, &cs.variance})
+            ExpectSound(*f, "Cox-Stuart");
+        ExpectSound(cs.exact, "Cox-Stuart exact");
+        const auto b = slc::BartelsTest(y);
+        for (const Figure *f : {&b.rvn, &b.expected, &b.variance, &b.z})
+            ExpectSound(*f, "Bartels");
+        ExpectSound(b.normal, "Bartels normal");
+        ExpectSound(b.exact, "Bartels exact");
+        if (y.size() < 65535) {
+            const slc::RandomnessReport report = slc::BuildReport(y, {});
+            const auto bp = slc::BoxPierceTest(y.size(), report.autocorrelation.r);
+            ExpectSound(bp.q, "Box-Pierce Q");
+            ExpectSound(slc::PValues{bp.p, bp.p, bp.p}, "Box-Pierce p");
+        }
+        const auto pg = slc::PeriodogramTest(y);
+        for (const Figure *f : {&pg.peak, &pg.peakFrequency, &pg.peakPeriod, &pg.fisherG})
+            ExpectSound(*f, "periodogram");
+        ExpectSound(slc::PValues{pg.p, pg.p, pg.p}, "Fisher p");
+        const auto bds = slc::BdsTest(y);
+        ExpectSound(bds.epsilon, "BDS epsilon");
+        ASSERT_EQ(bds.dimensions.size(), 4u);
+        for (const auto &d : bds.dimensions) {
+            ExpectSound(d.statistic, "BDS statistic");
+            ExpectSound(d.normal, "BDS p");
+        }
+    }
+    EXPECT_EQ(slc::MannKendallTest(std::vector<double>{1, 2}).s.reason,
+              "nema vrednosti: potrebne su bar 3 vrednosti");
+    EXPECT_EQ(slc::BdsTest(std::vector<double>{1, 2, 3, 4}).dimensions[3].statistic.reason,
+              "nema vrednosti: potrebne su bar 6 vrednosti");
+    EXPECT_EQ(slc::BdsTest(std::vector<double>(9, 2.0)).dimensions[0].statistic.reason,
+              "nema vrednosti: serija je konstantna (epsilon je nula)");
+    EXPECT_EQ(slc::CoxStuartTest(std::vector<double>(9, 2.0)).exact.twoSided.reason,
+              "nema vrednosti: sve razlike parova su nula");
+}
