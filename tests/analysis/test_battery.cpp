@@ -332,6 +332,9 @@ TEST(Battery, FisherPValueIsTheExactSum)
         {0.004, 2000, 0.488351945354773},
         {0.005, 2000, 0.08533116324435555},
         {0.0009765625, 32767, 4.0932816977318386e-10},
+        // Terms up to about e^30 cancel to 1 - 5e-14.
+        {0.000213623046875, 32767, 0.9999999999999476},
+        {0.5, 32767, 0.0},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE("g = " + std::to_string(row.g) + ", q = " + std::to_string(row.q));

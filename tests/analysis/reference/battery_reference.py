@@ -121,13 +121,13 @@ def box_pierce(y):
 
 
 def fisher_exact(g, q):
-    g = Fraction(g)
-    total = Fraction(0)
-    j = 1
-    while j <= q and j * g <= 1:
-        total += (-1) ** (j - 1) * comb(q, j) * (1 - j * g) ** (q - 1)
+    # With g = a/b, every term is a whole number over b^(q-1): one fraction at the end.
+    a, b = Fraction(g).as_integer_ratio()
+    total, j = 0, 1
+    while j <= q and j * a <= b:
+        total += (-1) ** (j - 1) * comb(q, j) * (b - j * a) ** (q - 1)
         j += 1
-    return total
+    return Fraction(total, b ** (q - 1))
 
 
 def periodogram(y):
