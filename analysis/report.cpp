@@ -9,7 +9,6 @@
 #include "series/lineseries.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
-#include <boost/math/distributions/normal.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -29,47 +28,17 @@ using Quiet = bm::policies::policy<bm::policies::domain_error<bm::policies::igno
                                    bm::policies::pole_error<bm::policies::ignore_error>,
                                    bm::policies::evaluation_error<bm::policies::ignore_error>>;
 
-std::string NoValue(const std::string &why)
-{
-    return "nema vrednosti: " + why;
-}
-
 std::string Whole(std::size_t count)
 {
     return std::to_string(count);
 }
 
-std::string NeedsValues(std::size_t count)
-{
-    return NoValue("potrebne su bar " + Whole(count) + " vrednosti");
-}
-
 const std::string constant = "serija je konstantna";
 const std::string tooLongForWindow = "serija ima vise od 65535 vrednosti";
 
-PValues NoPValues(const std::string &reason)
-{
-    return {Figure::None(reason), Figure::None(reason), Figure::None(reason)};
-}
-
-PValues FromTails(double lower, double upper)
-{
-    // A tail summed from many terms may come out a rounding above 1.
-    lower = std::min(lower, 1.0);
-    upper = std::min(upper, 1.0);
-    return {Figure::Of(std::min(1.0, 2 * std::min(lower, upper))), Figure::Of(lower),
-            Figure::Of(upper)};
-}
-
-PValues NormalPValues(double z)
-{
-    const bm::normal_distribution<double, Quiet> normal;
-    return FromTails(bm::cdf(normal, z), bm::cdf(bm::complement(normal, z)));
-}
-
 PValues ExactPValues(const std::vector<long double> &distribution, std::size_t observed)
 {
-    return FromTails(LowerTail(distribution, observed), UpperTail(distribution, observed));
+    return PValuesFromTails(LowerTail(distribution, observed), UpperTail(distribution, observed));
 }
 
 // The window's own figure, or why it has none: `why` explains the failure that the window
@@ -481,18 +450,6 @@ WindowLines WindowPart(const Input &in, const TestRunSettings &settings)
 }
 
 } // namespace
-
-Figure Figure::Of(double value)
-{
-    if (!std::isfinite(value))
-        return None(NoValue("racun ne daje konacan broj"));
-    return {value, std::string()};
-}
-
-Figure Figure::None(std::string reason)
-{
-    return {0.0, std::move(reason)};
-}
 
 std::size_t DefaultLags(std::size_t n)
 {

@@ -2,6 +2,7 @@
 // The randomness report: every figure of the rise, turning-point and runs tests and of the
 // correlogram, computed in double beside the window's own Real6 figures and result lines; a figure
 // that cannot be computed carries the reason in words instead of a value.
+#include "analysis/figures.h"
 #include "analysis/testrun.h"
 
 #include <array>
@@ -12,35 +13,6 @@
 #include <vector>
 
 namespace slc {
-
-// A number, or why there is none ("nema vrednosti: serija je konstantna"). Never NaN or infinite.
-struct Figure {
-    double value = 0.0;
-    std::string reason;
-
-    bool HasValue() const { return reason.empty(); }
-    // A value that is not finite becomes a reason.
-    static Figure Of(double value);
-    static Figure None(std::string reason);
-    bool operator==(const Figure &) const = default;
-};
-
-// A sequence of numbers, all of them or none (then with the reason).
-struct FigureList {
-    std::vector<double> values;
-    std::string reason;
-
-    bool HasValues() const { return reason.empty(); }
-    bool operator==(const FigureList &) const = default;
-};
-
-// The p-values of a statistic: both tails, and the two-sided value, twice the smaller tail (at
-// most 1).
-struct PValues {
-    Figure twoSided;
-    Figure lower;   // P(statistic <= observed): few rises, few turning points, few runs
-    Figure upper;   // P(statistic >= observed): many of them
-};
 
 // What the report reads from the window: the test run's own settings and the correlogram's.
 struct ReportSettings {

@@ -1,0 +1,61 @@
+#include "figures.h"
+
+#include <boost/math/distributions/normal.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace slc {
+
+namespace {
+
+namespace bm = boost::math;
+using Quiet = bm::policies::policy<bm::policies::domain_error<bm::policies::ignore_error>,
+                                   bm::policies::overflow_error<bm::policies::ignore_error>,
+                                   bm::policies::pole_error<bm::policies::ignore_error>,
+                                   bm::policies::evaluation_error<bm::policies::ignore_error>>;
+
+} // namespace
+
+Figure Figure::Of(double value)
+{
+    if (!std::isfinite(value))
+        return None(NoValue("racun ne daje konacan broj"));
+    return {value, std::string()};
+}
+
+Figure Figure::None(std::string reason)
+{
+    return {0.0, std::move(reason)};
+}
+
+std::string NoValue(const std::string &why)
+{
+    return "nema vrednosti: " + why;
+}
+
+std::string NeedsValues(std::size_t count)
+{
+    return NoValue("potrebne su bar " + std::to_string(count) + " vrednosti");
+}
+
+PValues NoPValues(const std::string &reason)
+{
+    return {Figure::None(reason), Figure::None(reason), Figure::None(reason)};
+}
+
+PValues PValuesFromTails(double lower, double upper)
+{
+    lower = std::min(lower, 1.0);
+    upper = std::min(upper, 1.0);
+    return {Figure::Of(std::min(1.0, 2 * std::min(lower, upper))), Figure::Of(lower),
+            Figure::Of(upper)};
+}
+
+PValues NormalPValues(double z)
+{
+    const bm::normal_distribution<double, Quiet> normal;
+    return PValuesFromTails(bm::cdf(normal, z), bm::cdf(bm::complement(normal, z)));
+}
+
+} // namespace slc

@@ -1,0 +1,147 @@
+#include "periodogram.h"
+
+#include <boost/multiprecision/cpp_bin_float.hpp>
+
+#include <fftw3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace slc {
+
+namespace {
+
+// FFTW's planner keeps global state: plans are made and destroyed under one lock; a plan then
+// runs on its own arrays without it.
+std::mutex &PlannerLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+struct FftwFree {
+    void operator()(void *p) const { fftw_free(p); }
+};
+
+// |X_k|^2 / n for k = 1 .. q of the deviations from the mean.
+std::vector<double> Ordinates(std::span<const double> values, std::size_t q)
+{
+    const std::size_t n = values.size();
+    long double total = 0.0L;
+    for (double v : values)
+        total += v;
+    const long double mean = total / static_cast<long double>(n);
+    std::unique_ptr<double, FftwFree> in(fftw_alloc_real(n));
+    std::unique_ptr<fftw_complex, FftwFree> out(fftw_alloc_complex(n / 2 + 1));
+    fftw_plan plan;
+    {
+        const std::lock_guard<std::mutex> hold(PlannerLock());
+        plan = fftw_plan_dft_r2c_1d(int(n), in.get(), out.get(), FFTW_ESTIMATE);
+    }
+    for (std::size_t t = 0; t < n; ++t)
+        in.get()[t] = static_cast<double>(values[t] - mean);
+    fftw_execute(plan);
+    {
+        const std::lock_guard<std::mutex> hold(PlannerLock());
+        fftw_destroy_plan(plan);
+    }
+    std::vector<double> ordinates(q);
+    for (std::size_t k = 1; k <= q; ++k) {
+        const double re = out.get()[k][0], im = out.get()[k][1];
+        ordinates[k - 1] = (re * re + im * im) / static_cast<double>(n);
+    }
+    return ordinates;
+}
+
+// The alternating sum in `Number`, term by term: C(q, j) grows by (q - j + 1)/j. Past the largest
+// term the terms only shrink (their logarithm is concave in j), so once a term is below 1e-40 of
+// the sum the rest, alternating and shrinking, cannot move a double.
+template <class Number>
+double AlternatingSum(double g, std::size_t q)
+{
+    const Number gg(g);
+    Number binomial(1), sum(0), previous(0);
+    for (std::size_t j = 1; j <= q; ++j) {
+        const Number base = 1 - Number(j) * gg;
+        if (base < 0)
+            break;
+        binomial = binomial * Number(q - j + 1) / Number(j);
+        const Number term = binomial * pow(base, static_cast<int>(q - 1));
+        sum += j % 2 == 1 ? term : Number(-term);
+        if (j > 1 && term < previous && term < abs(sum) * Number(1e-40))
+            break;
+        previous = term;
+    }
+    return std::clamp(static_cast<double>(sum), 0.0, 1.0);
+}
+
+} // namespace
+
+double FisherGPValue(double g, std::size_t q)
+{
+    if (!(g > 0.0) || q <= 1 || g * static_cast<double>(q) <= 1.0)
+        return 1.0;   // g >= 1/q always: the whole probability
+    if (g >= 1.0)
+        return 0.0;
+    // The ordinates' shares are uniform spacings, which are negatively associated, so
+    // P(g' < g) <= P(one share < g)^q = (1 - (1 - g)^(q-1))^q. Below 1e-20 the p-value is 1 in
+    // double; above it the largest term is below about e^46, and 100 digits hold the sum's
+    // cancellation with room to spare (at q = 2000, g = 0.002, double would give 20.3).
+    const double qd = static_cast<double>(q);
+    const double share = -std::expm1((qd - 1) * std::log1p(-g));
+    const double below = std::exp(qd * std::log(share));
+    if (below < 1e-20)
+        return 1.0;
+    return AlternatingSum<boost::multiprecision::cpp_bin_float_100>(g, q);
+}
+
+PeriodogramFigures PeriodogramTest(std::span<const double> values)
+{
+    PeriodogramFigures f;
+    f.n = values.size();
+    f.q = f.n >= 3 ? (f.n - 1) / 2 : 0;
+    std::string reason;
+    if (f.n < 3)
+        reason = NeedsValues(3);
+    else if (std::all_of(values.begin(), values.end(), [&](double v) { return v == values[0]; }))
+        reason = NoValue("serija je konstantna");
+    std::vector<double> ordinates;
+    long double total = 0.0L;
+    if (reason.empty()) {
+        ordinates = Ordinates(values, f.q);
+        for (double v : ordinates)
+            total += v;
+        // A series that only alternates (1 3 1 3 ...) has all its variance at frequency 1/2,
+        // which is no Fourier frequency k/n with k <= q; its ordinates there are rounding noise,
+        // whose g would mean nothing.
+        long double sum = 0.0L, squares = 0.0L;
+        for (double v : values)
+            sum += v;
+        const long double mean = sum / static_cast<long double>(f.n);
+        for (double v : values)
+            squares += (v - mean) * (v - mean);
+        if (!(total > 1e-10L * squares))
+            reason = NoValue("periodogram je nula na frekvencijama k/n, k = 1 .. " + std::to_string(f.q)
+                             + " (sva varijansa je na frekvenciji 1/2)");
+    }
+    if (!reason.empty()) {
+        f.ordinates.reason = reason;
+        f.peak = f.peakFrequency = f.peakPeriod = f.fisherG = f.p = Figure::None(reason);
+        return f;
+    }
+    const auto largest = std::max_element(ordinates.begin(), ordinates.end());
+    const auto k = static_cast<std::size_t>(largest - ordinates.begin()) + 1;
+    f.ordinates.values = std::move(ordinates);
+    const double n = static_cast<double>(f.n);
+    f.peak = Figure::Of(static_cast<double>(k));
+    f.peakFrequency = Figure::Of(static_cast<double>(k) / n);
+    f.peakPeriod = Figure::Of(n / static_cast<double>(k));
+    f.fisherG = Figure::Of(static_cast<double>(*largest / total));
+    f.p = f.fisherG.HasValue() ? Figure::Of(FisherGPValue(f.fisherG.value, f.q)) : f.fisherG;
+    return f;
+}
+
+} // namespace slc
