@@ -102,7 +102,9 @@ HelpWindow::HelpWindow(QWidget *owner, const QString &language)
     splitter->addWidget(lstSadrzaj);
     splitter->addWidget(txtUputstvo);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 580});
+    // The contents as wide as their titles, up to a third of the window.
+    const int contents = std::min(lstSadrzaj->sizeHintForColumn(0) + 24, 260);
+    splitter->setSizes({contents, 600});
 
     pnlTrazi = new QWidget;
     pnlTrazi->setObjectName(QStringLiteral("pnlTrazi"));
@@ -134,7 +136,7 @@ HelpWindow::HelpWindow(QWidget *owner, const QString &language)
     layout->addLayout(top);
     layout->addWidget(splitter, 1);
     layout->addWidget(pnlTrazi);
-    resize(820, 640);
+    resize(contents + 620, 680);
 
     connect(btnNazad, &QPushButton::clicked, txtUputstvo, &QTextBrowser::backward);
     connect(btnNapred, &QPushButton::clicked, txtUputstvo, &QTextBrowser::forward);

@@ -12,8 +12,10 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -132,8 +134,17 @@ void TfrmMain::Oprogramu1Click()
 
 void TfrmMain::ShowHelp(const QString &anchor)
 {
-    if (!frmUputstvo)
+    if (!frmUputstvo) {
         frmUputstvo = new slc::HelpWindow(this);
+        // Beside this window, or as near it as the screen allows, so the controls stay in sight.
+        const QRect frame = frameGeometry();
+        const QRect room = screen()->availableGeometry();
+        const int left = std::max(room.left(), std::min(frame.right() + 8,
+                                                        room.right() + 1 - frmUputstvo->width()));
+        const int top = std::max(room.top(), std::min(frame.top(),
+                                                      room.bottom() + 1 - frmUputstvo->height()));
+        frmUputstvo->move(left, top);
+    }
     frmUputstvo->ShowTopic(anchor);
 }
 
