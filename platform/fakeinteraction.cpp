@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <algorithm>
+#include <utility>
 
 namespace slc {
 
@@ -72,6 +73,15 @@ void FakeInteraction::Beep()
     events.push_back({Kind::Beep, QString()});
 }
 
+void FakeInteraction::ShowAbout(const QString &title, const QString &richText,
+                                const std::function<void(const QString &)> &followLink)
+{
+    events.push_back({Kind::About, title + QLatin1Char('\n') + richText});
+    const QString link = std::exchange(aboutLink, QString());
+    if (!link.isEmpty() && followLink)
+        followLink(link);
+}
+
 std::vector<QString> FakeInteraction::Texts(Kind kind) const
 {
     std::vector<QString> texts;
@@ -89,6 +99,11 @@ std::vector<QString> FakeInteraction::Errors() const
 std::vector<QString> FakeInteraction::Messages() const
 {
     return Texts(Kind::Message);
+}
+
+std::vector<QString> FakeInteraction::Abouts() const
+{
+    return Texts(Kind::About);
 }
 
 int FakeInteraction::Beeps() const

@@ -11,10 +11,12 @@ namespace slc {
 
 class FakeInteraction : public Interaction {
 public:
-    enum class Kind { Error, Message, OpenFile, SaveFile, Dialog, Beep };
+    enum class Kind { Error, Message, OpenFile, SaveFile, Dialog, Beep, About };
     struct Event {
         Kind kind;
-        QString text; // the message, the file name answered, or the dialog's objectName()
+        // The message, the file name answered, the dialog's objectName(), or the about box's
+        // title, a line break and its text.
+        QString text;
         bool operator==(const Event &) const = default;
     };
 
@@ -31,6 +33,8 @@ public:
     QString GetSaveFileName(const QStringList &filters, QString &chosenFilter) override;
     int ExecDialog(QDialog *dialog) override;
     void Beep() override;
+    void ShowAbout(const QString &title, const QString &richText,
+                   const std::function<void(const QString &)> &followLink) override;
 
     // Answers, used in order; when a queue is empty the user cancels.
     std::deque<QString> openFileNames;
@@ -42,6 +46,9 @@ public:
     // Each answer may fill in the dialog before returning its result.
     std::deque<std::function<int(QDialog *)>> dialogAnswers;
 
+    // The link the user follows in the next about box; empty: the user presses OK.
+    QString aboutLink;
+
     // Called as each error box opens, to look at the window the user sees behind it.
     std::function<void(const QString &)> onError;
 
@@ -49,6 +56,8 @@ public:
     // The texts of the error boxes shown, in order.
     std::vector<QString> Errors() const;
     std::vector<QString> Messages() const;
+    // Each about box shown: its title, a line break, its text.
+    std::vector<QString> Abouts() const;
     int Beeps() const;
     void Clear() { events.clear(); }
 

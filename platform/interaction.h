@@ -2,6 +2,7 @@
 // The one seam for every modal interaction with the user, so tests can script the answers.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QDialog;
 class QWidget;
@@ -26,6 +27,10 @@ public:
     virtual int ExecDialog(QDialog *dialog) = 0;
     // The refusal sound of an input control.
     virtual void Beep() = 0;
+    // The box "O programu": `title` as its caption, `richText` with links; a link the user
+    // follows closes the box, then `followLink` gets its target.
+    virtual void ShowAbout(const QString &title, const QString &richText,
+                           const std::function<void(const QString &)> &followLink) = 0;
 
     // The interaction in force: the real Qt one unless a test has put its own in place.
     static Interaction &Current();

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSortFilterProxyModel>
 
@@ -87,6 +88,28 @@ int QtInteraction::ExecDialog(QDialog *dialog)
 void QtInteraction::Beep()
 {
     QApplication::beep();
+}
+
+void QtInteraction::ShowAbout(const QString &title, const QString &richText,
+                              const std::function<void(const QString &)> &followLink)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, richText, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::RichText);
+    box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    box.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    // The link leads into the program (its manual), not to a browser.
+    QString followed;
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        label->setOpenExternalLinks(false);
+        QObject::connect(label, &QLabel::linkActivated, &box, [&box, &followed](const QString &link) {
+            followed = link;
+            box.accept();
+        });
+    }
+    box.exec();
+    if (!followed.isEmpty() && followLink)
+        followLink(followed);
 }
 
 } // namespace slc

@@ -15,6 +15,8 @@ public:
     QString GetSaveFileName(const QStringList &filters, QString &chosenFilter) override;
     int ExecDialog(QDialog *dialog) override;
     void Beep() override;
+    void ShowAbout(const QString &title, const QString &richText,
+                   const std::function<void(const QString &)> &followLink) override;
 };
 
 // Sets up a series file dialog: the one filter "Text files (*.txt)", matching any letter case

@@ -151,6 +151,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     setFont(WindowFont());
     CreateControls();
     CreateMenu();
+    CreateHelpMenu();
+    SetToolTips();
     SetTabOrder();
     BindCommands();
     ConnectDetails();

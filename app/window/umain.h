@@ -27,6 +27,7 @@ class TfrmData;
 class TfrmDetalji;
 
 namespace slc {
+class HelpWindow;
 class SeriesChartView;
 class SpinEdit;
 class MaskEdit;
@@ -101,11 +102,16 @@ public:
     QAction *Pokretnasredina1 = nullptr;
     QAction *Detaljitestiranja1 = nullptr;
     QAction *Izlaz1 = nullptr;
+    QMenu *Pomoc1 = nullptr;
+    QAction *Uputstvo1 = nullptr;
+    QAction *Oprogramu1 = nullptr;
 
     // The series editor dialog, created hidden right after the window; it lives as long.
     TfrmData *frmData = nullptr;
     // The details window, made when first opened; it lives as long as this window.
     TfrmDetalji *frmDetalji = nullptr;
+    // The manual's window, made when first opened; it lives as long as this window.
+    slc::HelpWindow *frmUputstvo = nullptr;
 
     // The series store: the values, the moving average, and the count every reader takes as n.
     slc::LineSeries Series1;
@@ -147,6 +153,14 @@ public:
     void btnSaveClick();
     void Izlaz1Click();
     void Detaljitestiranja1Click();
+    // The manual: from the menu at its beginning, by F1 at the focused control's section.
+    void Uputstvo1Click();
+    void Oprogramu1Click();
+    // Opens the manual's window at `anchor` (the beginning when empty).
+    void ShowHelp(const QString &anchor);
+
+    // The one-line tooltip of a control of this window, by its objectName(); empty for none.
+    static QString ControlHint(const QString &objectName);
 
     // What a test run reads from the controls: the check boxes, both alpha fields and m.
     slc::TestRunSettings TestSettings() const;
@@ -162,6 +176,8 @@ protected:
     // command (with its modal dialog) is running, is refused.
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // Tells the manual's F1 from a click in the menu.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateControls();
@@ -170,6 +186,8 @@ private:
     void CreateBottomPanel();
     void CreateChart();
     void CreateMenu();
+    void CreateHelpMenu();
+    void SetToolTips();
     void SetTabOrder();
     void BindCommands();
     void ConnectDetails();
@@ -178,6 +196,7 @@ private:
     void RunCommand(const std::function<void()> &command);
 
     bool m_commandRunning = false;
+    bool m_helpByKey = false;
     // The controls' signals that refresh the details window, cut as the window goes.
     std::vector<QMetaObject::Connection> m_detailsConnections;
 };

@@ -6,14 +6,18 @@
 #include "platform/spinedit.h"
 #include "app/details/udetalji.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <algorithm>
 #include <span>
 
 void TfrmMain::Detaljitestiranja1Click()
 {
-    if (!frmDetalji)
+    if (!frmDetalji) {
         frmDetalji = new TfrmDetalji(this);
+        // F1 there opens the manual at the focused control's section too.
+        frmDetalji->addAction(Uputstvo1);
+    }
     frmDetalji->show();
     frmDetalji->raise();
     frmDetalji->activateWindow();

@@ -213,9 +213,10 @@ TEST_F(MainWindowTest, MenuHasItsItemsWithTheirKeysAndNoUnderlines)
     EXPECT_EQ(window.Podaci1->objectName(), QStringLiteral("Podaci1"));
     EXPECT_EQ(window.Testiranja1->objectName(), QStringLiteral("Testiranja1"));
     EXPECT_EQ(window.MainMenu, window.menuBar());
+    // The described items, then "Pomoc".
     EXPECT_EQ(window.MainMenu->actions(),
               (QList<QAction *>{window.Podaci1->menuAction(), window.Testiranja1->menuAction(),
-                                window.Izlaz1}));
+                                window.Izlaz1, window.Pomoc1->menuAction()}));
     EXPECT_EQ(window.Podaci1->actions(),
               (QList<QAction *>{window.Novi1, window.Otvori1, window.Prikazi1, window.Snimi1}));
     EXPECT_EQ(window.Testiranja1->actions(),
