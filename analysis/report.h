@@ -93,7 +93,17 @@ struct WindowLines {
     }
 };
 
+// What a report is about, for its heading: where the series came from, the program that made
+// the report, and when (only where a person saves or copies it, so that a report made again
+// from the same input is the same). Empty fields are left out.
+struct ReportMeta {
+    std::string source;    // the file's name, or how the series was made
+    std::string program;   // the program's name and version
+    std::string created;   // date and time
+};
+
 struct RandomnessReport {
+    ReportMeta meta;       // BuildReport leaves it empty; its user fills it
     ReportSettings settings;
     SeriesFigures series;
     CountTestFigures rise;

@@ -3,7 +3,10 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace slc {
 
@@ -41,6 +44,27 @@ ModelComboBox::ModelComboBox(QWidget *parent) : QComboBox(parent)
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { LeaveItem(); });
     lineEdit()->installEventFilter(this);
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            ShowBeginning();
+    });
+}
+
+void ModelComboBox::ShowBeginning()
+{
+    lineEdit()->setCursorPosition(0);
+}
+
+void ModelComboBox::showPopup()
+{
+    int widest = 0;
+    const QFontMetrics metrics(view()->font());
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    // The item's margins and a scroll bar's width beside the text.
+    view()->setMinimumWidth(widest + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 16
+                            + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    QComboBox::showPopup();
 }
 
 void ModelComboBox::LeaveItem()
@@ -65,6 +89,8 @@ bool ModelComboBox::eventFilter(QObject *watched, QEvent *event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
     }
+    if (watched == lineEdit() && event->type() == QEvent::FocusOut)
+        ShowBeginning();
     return QComboBox::eventFilter(watched, event);
 }
 

@@ -16,11 +16,16 @@ public:
     // Every row of the opened list is this many pixels high.
     void SetItemHeight(int height);
 
+    // The opened list is as wide as its longest item needs.
+    void showPopup() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void LeaveItem();
+    // A text longer than the box shows its beginning, where a model's name begins.
+    void ShowBeginning();
 };
 
 } // namespace slc

@@ -14,7 +14,7 @@ namespace {
 
 // Editors that save "Unicode" text begin the file with a byte-order mark; such a text is decoded
 // and read by the same rules. Every other file is single-byte text, as the program writes it.
-std::vector<double> ReadSeriesBytes(const QByteArray &bytes)
+std::vector<double> ReadSeriesBytes(const QByteArray &bytes, SeriesTextInfo &info)
 {
     const auto view = [](const QByteArray &text) {
         return std::string_view(text.constData(), std::size_t(text.size()));
@@ -37,15 +37,22 @@ std::vector<double> ReadSeriesBytes(const QByteArray &bytes)
             continue;
         QStringDecoder decode(mark.encoding, QStringConverter::Flag::Stateless);
         const QByteArray text = QString(decode(bytes.mid(mark.size))).toUtf8();
-        return ReadSeriesText(view(text), TextBytes::Utf8);
+        return ReadSeriesText(view(text), TextBytes::Utf8, info);
     }
-    return ReadSeriesText(view(bytes));
+    return ReadSeriesText(view(bytes), TextBytes::SingleByte, info);
 }
 
 } // namespace
 
 std::vector<double> LoadSeriesFile(const QString &fileName)
 {
+    SeriesTextInfo info;
+    return LoadSeriesFile(fileName, info);
+}
+
+std::vector<double> LoadSeriesFile(const QString &fileName, SeriesTextInfo &info)
+{
+    info = SeriesTextInfo();
     QFile file(fileName);
     const auto cannotOpen = [&] { return EFileError("Cannot open file " + fileName.toStdString()); };
     // A device or a pipe would never end (or never open), so only regular files are read.
@@ -54,7 +61,7 @@ std::vector<double> LoadSeriesFile(const QString &fileName)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw cannotOpen();
-    return ReadSeriesBytes(bytes);
+    return ReadSeriesBytes(bytes, info);
 }
 
 void WriteWholeFile(const QString &fileName, const char *data, qint64 size,

@@ -12,6 +12,10 @@ namespace slc {
 // The values of the series file `fileName` (see ReadSeriesText). Throws EFileError
 // "Cannot open file <name>" when the file cannot be read.
 std::vector<double> LoadSeriesFile(const QString &fileName);
+// The same, telling also the file's first line and, when the reading fails at a line, which
+// (info.line is 0 when the file could not be read at all).
+struct SeriesTextInfo;
+std::vector<double> LoadSeriesFile(const QString &fileName, SeriesTextInfo &info);
 
 // Writes `size` bytes from `data` as the file `fileName`, replacing it only once all of them are
 // on disk. Throws EFileError with `cannotCreate` when the file cannot be made, or `writeFailed`

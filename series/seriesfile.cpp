@@ -47,14 +47,20 @@ bool IsAscii(std::string_view bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](unsigned char c) { return c < 0x80; });
 }
 
+// A line as a message quotes it: bytes that are UTF-8 as they are (ASCII among them), any
+// other bytes one character each.
+bool QuotedAsIs(std::string_view line, TextBytes bytes)
+{
+    return bytes == TextBytes::Utf8 || IsAscii(line) || IsUtf8(line);
+}
+
 double ReadValue(std::string_view line, TextBytes bytes)
 {
     try {
         return SeriesValue(line);
     } catch (const EConvertError &) {
-        // A line of plain ASCII is already quoted right; only other bytes need the conversion
-        // (a bad line may be tens of megabytes long, so it is not copied without need).
-        if (bytes == TextBytes::Utf8 || IsAscii(line))
+        // A bad line may be tens of megabytes long, so it is not copied without need.
+        if (QuotedAsIs(line, bytes))
             throw;
         throw EConvertError::NotFloat(Latin1ToUtf8(line));
     }
@@ -105,14 +111,69 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
+bool IsUtf8(std::string_view bytes)
+{
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t more = 0;
+        char32_t code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (bytes.size() - i <= more)
+            return false;
+        for (std::size_t k = 1; k <= more; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const char32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (code < least[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += more + 1;
+    }
+    return true;
+}
+
 std::vector<double> ReadSeriesText(std::string_view text, TextBytes bytes)
+{
+    SeriesTextInfo info;
+    return ReadSeriesText(text, bytes, info);
+}
+
+std::vector<double> ReadSeriesText(std::string_view text, TextBytes bytes, SeriesTextInfo &info)
 {
     std::vector<double> values;
     // A value line holds a character and a break at least.
     values.reserve(std::min(text.size() / 2, MaxSeriesLength));
-    bool header = true;
+    info = SeriesTextInfo();
     ForEachLine(text, [&](std::string_view line) {
-        if (std::exchange(header, false) || IsSkipped(line))
+        if (++info.line == 1) {
+            // Only the beginning of a long first line is kept, whole characters: it is shown,
+            // not read.
+            std::size_t end = std::min<std::size_t>(line.size(), 200);
+            while (end < line.size() && end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80)
+                --end;
+            const std::string_view shown = line.substr(0, end);
+            info.header = QuotedAsIs(shown, bytes) ? std::string(shown) : Latin1ToUtf8(shown);
+            return;
+        }
+        if (IsSkipped(line))
             return;
         const double value = ReadValue(line, bytes);
         if (values.size() == MaxSeriesLength)

@@ -23,6 +23,19 @@ enum class TextBytes { SingleByte, Utf8 };
 // "Serija moze imati najvise 65535 vrednosti" when the file holds more values than a series can.
 std::vector<double> ReadSeriesText(std::string_view text, TextBytes bytes = TextBytes::SingleByte);
 
+// What a reading found besides the values: the first line (as UTF-8, decoded as a message
+// quotes a line), and the number of the line read last, 1 for the first; when the reading
+// fails, the line that failed it.
+struct SeriesTextInfo {
+    std::string header;
+    std::size_t line = 0;
+};
+std::vector<double> ReadSeriesText(std::string_view text, TextBytes bytes, SeriesTextInfo &info);
+
+// True when the bytes are well-formed UTF-8 (no overlong form, no surrogate, nothing above
+// U+10FFFF).
+bool IsUtf8(std::string_view bytes);
+
 // The bytes of a series file whose lines are `lines`, each followed by CR LF.
 std::string SeriesFileText(const std::vector<std::string> &lines);
 

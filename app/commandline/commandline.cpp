@@ -17,6 +17,7 @@
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QTextStream>
 #include <exception>
@@ -99,6 +100,9 @@ FileReport ReportFile(const QString &name, const ReportRequest &request, char ou
     settings.run = request.settings;
     settings.movingAverageK = request.k.value_or(kWindowK);
     file.report = BuildReport(values, settings);
+    file.report->meta.source = name.toStdString();
+    file.report->meta.program = (QCoreApplication::applicationName() + QLatin1Char(' ')
+                                 + QCoreApplication::applicationVersion()).toStdString();
     // The window's own run is part of the report, its failure kept as the message it raised.
     if (!file.report->window.failure.empty())
         file.errors.append(ErrorBoxText(Text(file.report->window.failure)));
@@ -178,6 +182,8 @@ void WriteCsv(QTextStream &out, const FileReport &file)
 QJsonObject JsonFile(const FileReport &file)
 {
     QJsonObject object = SectionsJson(Sections(file));
+    if (file.report)
+        object.insert(QStringLiteral("meta"), ReportMetaJson(file.report->meta));
     object.insert(QStringLiteral("file"), file.name);
     object.insert(QStringLiteral("errors"), QJsonArray::fromStringList(file.errors));
     return object;

@@ -1,5 +1,8 @@
 #include "udetalji.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+
 #include "numeric/errors.h"
 #include "platform/errorhandler.h"
 #include "platform/interaction.h"
@@ -246,9 +249,30 @@ void TfrmDetalji::ShowReport(std::span<const double> values, const slc::ReportSe
     Rebuild();
 }
 
+void TfrmDetalji::SetReportSource(const QString &source)
+{
+    m_source = source.toStdString();
+    m_report.meta.source = m_source;
+}
+
+namespace {
+
+// The report as a person takes it away: with its heading, and the moment it was taken.
+slc::RandomnessReport Stamped(slc::RandomnessReport report)
+{
+    report.meta.created =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+    return report;
+}
+
+} // namespace
+
 void TfrmDetalji::Rebuild()
 {
     m_report = slc::BuildReport(m_values, m_settings);
+    m_report.meta.source = m_source;
+    m_report.meta.program = (QCoreApplication::applicationName() + QLatin1Char(' ')
+                             + QCoreApplication::applicationVersion()).toStdString();
     m_shown = true;
     FillTables();
     FillChart();
@@ -300,7 +324,7 @@ void TfrmDetalji::FillChart()
 
 void TfrmDetalji::btnKopirajClick()
 {
-    QGuiApplication::clipboard()->setText(slc::ReportText(m_report));
+    QGuiApplication::clipboard()->setText(slc::ReportText(Stamped(m_report)));
 }
 
 void TfrmDetalji::btnSnimiIzvestajClick()
@@ -311,7 +335,7 @@ void TfrmDetalji::btnSnimiIzvestajClick()
     if (fileName.isEmpty())
         return;
     const slc::SaveTarget target = slc::SaveTargetFor(fileName, filter, filters, ReportExtensions());
-    slc::SaveReportFile(target.fileName, slc::ReportFileFormat(target.format), m_report);
+    slc::SaveReportFile(target.fileName, slc::ReportFileFormat(target.format), Stamped(m_report));
 }
 
 namespace slc {

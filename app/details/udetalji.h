@@ -26,6 +26,8 @@ public:
     // Shows the report of `values` under `settings` (the correlogram's M is this window's own).
     // Computes nothing when the values and the settings are those shown already.
     void ShowReport(std::span<const double> values, const slc::ReportSettings &settings);
+    // Where the series came from, for the heading of the report copied or saved.
+    void SetReportSource(const QString &source);
     const slc::RandomnessReport &Report() const { return m_report; }
 
     QTabWidget *tabTestovi = nullptr;
@@ -49,6 +51,7 @@ private:
     std::vector<double> m_values;
     slc::ReportSettings m_settings;
     slc::RandomnessReport m_report;
+    std::string m_source;
     bool m_shown = false;
 
     QBarSet *m_barsR = nullptr;

@@ -46,8 +46,10 @@ bool HasSeveralLines(const QString &text)
 // (OK, a save) sees the text being typed even while the editor is still open.
 class ImmediateCommitDelegate : public QStyledItemDelegate {
 public:
-    ImmediateCommitDelegate(QObject *parent, std::function<void()> pasteLines)
-        : QStyledItemDelegate(parent), m_pasteLines(std::move(pasteLines)) {}
+    ImmediateCommitDelegate(QObject *parent, std::function<void()> pasteLines,
+                            std::function<void()> insertRow)
+        : QStyledItemDelegate(parent), m_pasteLines(std::move(pasteLines)),
+          m_insertRow(std::move(insertRow)) {}
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override
@@ -57,6 +59,8 @@ public:
             // A line edit keeps 32767 characters unless told otherwise; a longer pasted cell
             // would come back cut when its editor closes.
             line->setMaxLength(std::numeric_limits<int>::max());
+            line->setProperty(OriginalText, index.data(Qt::EditRole));
+            line->setProperty(EditedCell, QVariant::fromValue(QPersistentModelIndex(index)));
             auto *self = const_cast<ImmediateCommitDelegate *>(this);
             // textEdited, not textChanged: loading the cell's text into a new editor is no change.
             QObject::connect(line, &QLineEdit::textEdited, self,
@@ -65,22 +69,35 @@ public:
         return editor;
     }
 
-    // Enter and Esc belong to the dialog (OK and Cancel) also while a cell is being edited: the
-    // editor closes with its text already in the cell, and the key goes on to the dialog.
+    // Enter belongs to the dialog (OK) also while a cell is being edited: the editor closes with
+    // its text already in the cell, and the key goes on to the dialog. Esc ends the edit alone,
+    // giving the cell back the text it had when the edit began.
     bool eventFilter(QObject *object, QEvent *event) override
     {
         auto *editor = qobject_cast<QWidget *>(object);
         if (editor && event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 emit commitData(editor);
                 emit closeEditor(editor, NoHint);
                 return false;
             }
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                emit closeEditor(editor, NoHint);
+                Restore(editor);
+                return true;
+            }
+            // The grid's insert key also while a cell is being edited (a line edit would take
+            // Ctrl+Insert as its copy).
+            if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ControlModifier) {
+                emit commitData(editor);
+                emit closeEditor(editor, NoHint);
+                m_insertRow();
+                return true;
+            }
             // A column pasted into a cell being edited fills a row per line, as outside the
             // editor, instead of becoming one cell of all the lines.
-            if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)
-                && HasSeveralLines(QApplication::clipboard()->text())) {
+            if (key->matches(QKeySequence::Paste) && HasSeveralLines(QApplication::clipboard()->text())) {
                 emit commitData(editor);
                 emit closeEditor(editor, NoHint);
                 m_pasteLines();
@@ -91,7 +108,44 @@ public:
     }
 
 private:
+    // The cell's text when its editor opened; every keystroke is in the cell at once, so Esc
+    // writes this back.
+    static constexpr const char *OriginalText = "slcOriginalText";
+    static constexpr const char *EditedCell = "slcEditedCell";
+
+    void Restore(QWidget *editor)
+    {
+        const auto cell = editor->property(EditedCell).value<QPersistentModelIndex>();
+        if (!cell.isValid())
+            return;
+        auto *model = const_cast<QAbstractItemModel *>(cell.model());
+        model->setData(cell, editor->property(OriginalText), Qt::EditRole);
+    }
+
     std::function<void()> m_pasteLines;
+    std::function<void()> m_insertRow;
+};
+
+// The grid: Down or Tab on the last row goes on into a new empty row, as typing down a column
+// expects.
+class SeriesGridView : public QTableView {
+public:
+    SeriesGridView(QWidget *parent, std::function<bool()> appendRow)
+        : QTableView(parent), m_appendRow(std::move(appendRow)) {}
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        const QModelIndex current = currentIndex();
+        const bool onward = action == MoveDown || action == MoveNext;
+        if (onward && current.isValid() && current.row() == model()->rowCount() - 1
+            && !(modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) && m_appendRow())
+            return model()->index(current.row() + 1, current.column());
+        return QTableView::moveCursor(action, modifiers);
+    }
+
+private:
+    std::function<bool()> m_appendRow;
 };
 
 // A sheet with a green plus: a new value. The disabled state is the style's greyed copy.
@@ -141,17 +195,19 @@ TfrmData::TfrmData(QWidget *parent) : QDialog(parent), m_grid(new slc::SeriesGri
 
 void TfrmData::CreateGrid()
 {
-    StringGrid = new QTableView(this);
+    StringGrid = new SeriesGridView(this, [this] { return AppendRow(); });
     StringGrid->setObjectName(QStringLiteral("StringGrid"));
     StringGrid->setGeometry(4, 36, 245, 301);
     StringGrid->setModel(m_grid);
-    StringGrid->setItemDelegate(new ImmediateCommitDelegate(StringGrid, [this] { PasteCells(); }));
+    StringGrid->setItemDelegate(new ImmediateCommitDelegate(
+        StringGrid, [this] { PasteCells(); }, [this] { InsertRow(); }));
     // No SelectedClicked: the view holds a click on the current cell back for a possible double
     // click, and drops the keys typed meanwhile.
     StringGrid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
                                 | QAbstractItemView::DoubleClicked);
     StringGrid->setTabKeyNavigation(true);
-    StringGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // Shift and Ctrl extend the selection, of cells and of rows by their labels.
+    StringGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     StringGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
     StringGrid->setCornerButtonEnabled(false);
     StringGrid->setShowGrid(true);
@@ -171,7 +227,8 @@ void TfrmData::CreateGrid()
     labels->setSectionResizeMode(QHeaderView::Fixed);
     labels->setSectionsMovable(false);
     labels->setHighlightSections(false);
-    labels->setSectionsClickable(false);
+    // A click on a label selects its row, so that the rows to delete are the rows shown.
+    labels->setSectionsClickable(true);
     labels->setMinimumSectionSize(0);
     labels->setDefaultSectionSize(24);
     labels->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -310,14 +367,22 @@ void TfrmData::accept()
     QDialog::accept();
 }
 
-void TfrmData::btnNovaClick()
+bool TfrmData::AppendRow()
 {
     const int rows = m_grid->RowCount();
     if (rows >= slc::SeriesGridModel::MaxRowCount) {
         slc::Interaction::Current().Beep();
-        return;
+        return false;
     }
     m_grid->SetRowCount(rows + 1);
+    return true;
+}
+
+void TfrmData::btnNovaClick()
+{
+    const int rows = m_grid->RowCount();
+    if (!AppendRow())
+        return;
     const QModelIndex cell = m_grid->CellIndex(rows);
     StringGrid->setCurrentIndex(cell);
     StringGrid->scrollTo(cell);

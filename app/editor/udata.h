@@ -30,6 +30,8 @@ public:
     // Appends a value row and makes it the current one; beeps instead when the grid already
     // holds as many values as a series can.
     void btnNovaClick();
+    // Appends an empty value row; beeps and returns false instead when the grid is full.
+    bool AppendRow();
 
     // The grid's own commands, in its context menu and on their keys.
     QAction *CopyAction = nullptr;     // "Kopiraj", Ctrl+C: the selected cells, one per line

@@ -2,6 +2,7 @@
 
 #include "numeric/conversions.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -334,6 +335,30 @@ QString ReportNumber(double value)
     return WithSeparator(QString::number(value, 'g', 6));
 }
 
+namespace {
+
+// The equal neighbours the report counted, and the pairs of neighbours.
+NeighbourTies CountTies(const RandomnessReport &report)
+{
+    NeighbourTies ties;
+    if (report.series.n < 2 || !report.rise.ties.HasValue())
+        return ties;
+    ties.pairs = report.series.n - 1;
+    ties.equal = static_cast<std::size_t>(report.rise.ties.value);
+    return ties;
+}
+
+} // namespace
+
+QString TiesWarningText(const NeighbourTies &ties)
+{
+    return QCoreApplication::translate("Report",
+                                       "Mnogo jednakih suseda (%1 od %2): test rasta i test tacaka "
+                                       "zaokreta ovde nisu pouzdani; vidi Detalji testiranja")
+        .arg(ties.equal)
+        .arg(ties.pairs);
+}
+
 QString ReportText(const RandomnessReport &report)
 {
     const QList<ReportSection> sections = ReportSections(report);
@@ -343,6 +368,17 @@ QString ReportText(const RandomnessReport &report)
             if (row.index == 0)
                 width = std::max(width, row.label.size());
     QString out = QStringLiteral("Izvestaj o slucajnosti vremenske serije\n");
+    const auto headingLine = [&out](const char *label, const std::string &value) {
+        if (!value.empty())
+            out += QCoreApplication::translate("Report", label) + QStringLiteral(": ")
+                + QString::fromStdString(value) + QLatin1Char('\n');
+    };
+    headingLine(QT_TRANSLATE_NOOP("Report", "Serija"), report.meta.source);
+    headingLine(QT_TRANSLATE_NOOP("Report", "Program"), report.meta.program);
+    headingLine(QT_TRANSLATE_NOOP("Report", "Napravljen"), report.meta.created);
+    const NeighbourTies ties = CountTies(report);
+    if (ties.Many())
+        out += TiesWarningText(ties) + QLatin1Char('\n');
     for (const ReportSection &section : sections) {
         out += QLatin1Char('\n') + section.title + QLatin1Char('\n');
         for (const ReportRow &row : section.rows)
@@ -388,7 +424,24 @@ QString SectionsCsv(const QList<ReportSection> &sections, const QString &lead)
 
 QByteArray ReportJson(const RandomnessReport &report)
 {
-    return QJsonDocument(SectionsJson(ReportSections(report))).toJson(QJsonDocument::Indented);
+    QJsonObject object = SectionsJson(ReportSections(report));
+    const QJsonObject meta = ReportMetaJson(report.meta);
+    if (!meta.isEmpty())
+        object.insert(QStringLiteral("meta"), meta);
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+QJsonObject ReportMetaJson(const ReportMeta &meta)
+{
+    QJsonObject object;
+    const auto add = [&object](const char *key, const std::string &value) {
+        if (!value.empty())
+            object.insert(QLatin1String(key), QString::fromStdString(value));
+    };
+    add("source", meta.source);
+    add("program", meta.program);
+    add("created", meta.created);
+    return object;
 }
 
 QJsonObject SectionsJson(const QList<ReportSection> &sections)

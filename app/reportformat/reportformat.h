@@ -19,6 +19,7 @@
 //
 // Section keys, in order: settings, series, rise, turning_points, runs, autocorrelation, window.
 #include "analysis/report.h"
+#include "analysis/ties.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -64,5 +65,12 @@ QString CsvField(const QString &field);
 // A number as ReportText writes it: a whole number in full, anything else with 6 significant
 // digits; the decimal separator in force.
 QString ReportNumber(double value);
+
+// The report's heading as an object: "source", "program" and "created", each only when known.
+QJsonObject ReportMetaJson(const ReportMeta &meta);
+
+// "Mnogo jednakih suseda (N od M): ...": the warning of the window and of the report's text when
+// more than 5 % of the neighbouring pairs are equal.
+QString TiesWarningText(const NeighbourTies &ties);
 
 } // namespace slc

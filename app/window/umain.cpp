@@ -10,6 +10,7 @@
 #include "platform/spinedit.h"
 #include "simulation/simulator.h"
 #include "app/editor/udata.h"
+#include "app/window/statusline.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -146,10 +148,11 @@ QAction *MakeAction(QMenu *menu, const char *name, const QString &caption, QKeyS
 TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Analiza slucajnosti vremenske serije"));
+    setWindowTitle(slc::WindowTitle(QString()));
     setWindowIcon(slc::ApplicationIcon());
     setFont(WindowFont());
     CreateControls();
+    CreateStatusLine();
     CreateMenu();
     CreateHelpMenu();
     SetToolTips();
@@ -158,9 +161,11 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     ConnectDetails();
     setAcceptDrops(true);
     move(124, 95);
-    resize(605, 417 + MainMenu->sizeHint().height());
+    // The status line stands below the described client area, which keeps its size.
+    resize(605, 417 + MainMenu->sizeHint().height() + statusBar()->sizeHint().height());
     speK->setFocus();
     FormCreate();
+    RefreshResultMarks();
     frmData = new TfrmData(this);
     FormulaEvaluator1.SetMessageHandler([](const std::string &message) {
         slc::Interaction::Current().ShowMessage(QString::fromStdString(message));
@@ -383,8 +388,17 @@ void TfrmMain::RunCommand(void (TfrmMain::*handler)())
 void TfrmMain::RunCommand(const std::function<void()> &command)
 {
     const QScopedValueRollback running(m_commandRunning, true);
-    slc::RunCommand(command, [this] {
+    m_failureStatus.clear();
+    bool completed = false;
+    const auto run = [&] {
+        command();
+        completed = true;
+    };
+    slc::RunCommand(run, [this, &completed] {
+        if (!completed && !m_failureStatus.isEmpty())
+            SetStatus(m_failureStatus);
         RefreshChart();
+        RefreshResultMarks();
         // Laid out and painted now: an error box of the command would otherwise stand over
         // labels still sized for their old texts until it is closed.
         for (QLabel *label : ResultLabels()) {

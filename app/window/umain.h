@@ -1,6 +1,7 @@
 #pragma once
 // The main window: its controls, the series store it owns, and the handlers of every command.
 #include "analysis/testrun.h"
+#include "app/window/staleness.h"
 #include "formula/tformulaevaluator.h"
 #include "numeric/real6.h"
 #include "series/lineseries.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QAction;
@@ -25,6 +27,7 @@ class QPushButton;
 class QLineSeries;
 class TfrmData;
 class TfrmDetalji;
+class QStatusBar;
 
 namespace slc {
 class HelpWindow;
@@ -85,6 +88,11 @@ public:
     QLabel *lblSezonskaS = nullptr;
     QLabel *lblSezonska = nullptr;
     QLabel *lblCiklicneK = nullptr;
+
+    // The status line: what the last command did; and the warning of many equal neighbours
+    // beside the verdicts.
+    QLabel *StatusText = nullptr;
+    QLabel *TiesWarning = nullptr;
 
     // The chart draws the stores through these two; RefreshChart keeps them in step.
     slc::SeriesChartView *Chart = nullptr;
@@ -167,6 +175,20 @@ public:
     // Shows the current series and settings in the details window, when it is open.
     void RefreshDetails();
 
+    // Shows which results describe the current series and settings: the others greyed with
+    // their notice, the verdicts' figures, the ties warning, the moving average's legend entry
+    // and the file's name in the title. Every command ends with it, and so does a change of a
+    // setting.
+    void RefreshResultMarks();
+    void SetStatus(const QString &text);
+    // What the shown results were computed from.
+    slc::WindowResults &Results();
+    // Where the current series came from, in words: the file that holds it, or the command that
+    // made it.
+    QString SeriesSource() const;
+    // The moving average drawn describes the current series and k.
+    bool AverageCurrent() const;
+
     // Pushes each store that changed since the last call into its chart series and rescales
     // the axes; every command ends with it, so the chart repaints once per command.
     void RefreshChart();
@@ -185,6 +207,18 @@ private:
     void CreateTestGroup();
     void CreateBottomPanel();
     void CreateChart();
+    void CreateStatusLine();
+    // The series' values as every reader takes them: the first SeriesLength points.
+    std::span<const double> SeriesValuesRead() const;
+    slc::ValuesRead ShareSeriesValues() const;
+    // The status of a command that replaced the series: its own text, and the notice when
+    // results of an earlier series are left standing.
+    void SetSeriesStatus(const QString &text);
+    bool AnyResultStale() const;
+    void RecordAverage(int k);
+    void SetEditedStatus();
+    void RecordFile(const QString &fileName);
+    void RecordOrigin(const QString &origin);
     void CreateMenu();
     void CreateHelpMenu();
     void SetToolTips();
@@ -197,6 +231,12 @@ private:
 
     bool m_commandRunning = false;
     bool m_helpByKey = false;
+    // What the shown results were computed from.
+    std::unique_ptr<slc::WindowResults> m_results;
+    // The status a command leaves when it fails, set as it starts.
+    QString m_failureStatus;
+    // The legend entry's notice while the moving average is stale, else empty.
+    QString m_averageToolTip;
     // The controls' signals that refresh the details window, cut as the window goes.
     std::vector<QMetaObject::Connection> m_detailsConnections;
 };

@@ -5,6 +5,8 @@
 #include "analysis/movingaverage.h"
 #include "analysis/randomnesstests.h"
 #include "analysis/testrun.h"
+#include "app/reportformat/reportformat.h"
+#include "app/window/statusline.h"
 #include "platform/maskedit.h"
 #include "platform/spinedit.h"
 
@@ -16,8 +18,9 @@ namespace {
 // Writes each caption the run produced; the labels it did not reach keep their texts.
 class ReportWriter {
 public:
-    ReportWriter(TfrmMain &window, const slc::TestRunReport &report)
-        : m_window(window), m_report(report) {}
+    ReportWriter(TfrmMain &window, const slc::TestRunReport &report, slc::ValuesRead values,
+                 const slc::TestRunSettings &settings)
+        : m_window(window), m_report(report), m_values(std::move(values)), m_settings(settings) {}
     ReportWriter(const ReportWriter &) = delete;
     ReportWriter &operator=(const ReportWriter &) = delete;
     // Runs also while a failure of the run unwinds, so the labels written before it show.
@@ -27,11 +30,27 @@ public:
         for (std::size_t i = 0; i < labels.size(); ++i)
             if (const std::optional<std::string> &text = m_report.lines[i])
                 labels[i]->setText(QString::fromStdString(*text));
+        slc::WindowResults &results = m_window.Results();
+        results.RecordRun(m_values, m_settings, m_report);
+        // The statistics behind the verdicts written; they were computed once already, so
+        // computing them again cannot fail.
+        const auto statistic = [&](slc::ResultLine line, auto compute) {
+            const std::optional<std::string> &text = m_report[line];
+            if (text && !text->empty())
+                results.statistics[std::size_t(line)] = compute(m_window.Series1, m_window.SeriesLength);
+        };
+        try {
+            statistic(slc::ResultLine::Trend, slc::RiseStatistic);
+            statistic(slc::ResultLine::Seasonal, slc::TurningPointStatistic);
+        } catch (...) {
+        }
     }
 
 private:
     TfrmMain &m_window;
     const slc::TestRunReport &m_report;
+    slc::ValuesRead m_values;
+    slc::TestRunSettings m_settings;
 };
 
 } // namespace
@@ -52,15 +71,36 @@ slc::TestRunSettings TfrmMain::TestSettings() const
 
 void TfrmMain::btnTestirajClick()
 {
-    slc::TestRunReport report;
-    const ReportWriter writer(*this, report);
-    slc::RunTests(Series1, SeriesLength, TestSettings(), report);
+    m_failureStatus = slc::TestedStatus(false);
+    const slc::ValuesRead values = ShareSeriesValues();
+    const slc::TestRunSettings settings = TestSettings();
+    slc::WindowResults &results = Results();
+    // The ties concern the rise and turning-point tests; a run without both leaves no warning.
+    if (settings.rise || settings.turningPoint) {
+        results.ties = {values, std::string()};
+        results.tiesFound = slc::CountNeighbourTies(*values);
+    } else {
+        results.ties = {};
+    }
+    {
+        slc::TestRunReport report;
+        const ReportWriter writer(*this, report, values, settings);
+        slc::RunTests(Series1, SeriesLength, settings, report);
+    }
+    QString status = slc::TestedStatus(true);
+    if (results.ties.values && results.tiesFound.Many())
+        status += QStringLiteral(". ") + slc::TiesWarningText(results.tiesFound);
+    SetStatus(status);
 }
 
 void TfrmMain::btnSredineClick()
 {
+    m_failureStatus = slc::AverageStatus(speK->Value(), false);
     Series2.ClearPoints();
+    // What is drawn, also up to a failure, is drawn from this series.
+    RecordAverage(speK->Value());
     MovingAverage(static_cast<std::uint16_t>(speK->Value()));
+    SetStatus(slc::AverageStatus(speK->Value(), true));
 }
 
 slc::Real6 TfrmMain::SeriesMean()

@@ -31,8 +31,8 @@ void TfrmMain::RefreshDetails()
     slc::ReportSettings settings;
     settings.run = TestSettings();
     settings.movingAverageK = speK->Value();
-    const std::size_t n = std::min<std::size_t>(SeriesLength, Series1.Count());
-    frmDetalji->ShowReport(std::span(Series1.YValues()).first(n), settings);
+    frmDetalji->SetReportSource(SeriesSource());
+    frmDetalji->ShowReport(SeriesValuesRead(), settings);
 }
 
 void TfrmMain::DisconnectDetails()
@@ -46,13 +46,13 @@ void TfrmMain::DisconnectDetails()
 void TfrmMain::ConnectDetails()
 {
     // The settings change outside any command, as the user types or ticks.
-    for (slc::MaskEdit *alpha : {medtAlfaR, medtAlfaZ})
-        m_detailsConnections.push_back(
-            connect(alpha, &QLineEdit::textChanged, this, &TfrmMain::RefreshDetails));
-    for (slc::SpinEdit *edit : {medtK, speK})
-        m_detailsConnections.push_back(
-            connect(edit, &slc::SpinEdit::TextChanged, this, &TfrmMain::RefreshDetails));
-    for (QCheckBox *box : {chbTestTR, chbTestTZ, chbTestCK})
-        m_detailsConnections.push_back(
-            connect(box, &QCheckBox::toggled, this, &TfrmMain::RefreshDetails));
+    // A result computed with other settings is stale as soon as they change.
+    for (void (TfrmMain::*refresh)() : {&TfrmMain::RefreshDetails, &TfrmMain::RefreshResultMarks}) {
+        for (slc::MaskEdit *alpha : {medtAlfaR, medtAlfaZ})
+            m_detailsConnections.push_back(connect(alpha, &QLineEdit::textChanged, this, refresh));
+        for (slc::SpinEdit *edit : {medtK, speK})
+            m_detailsConnections.push_back(connect(edit, &slc::SpinEdit::TextChanged, this, refresh));
+        for (QCheckBox *box : {chbTestTR, chbTestTZ, chbTestCK})
+            m_detailsConnections.push_back(connect(box, &QCheckBox::toggled, this, refresh));
+    }
 }

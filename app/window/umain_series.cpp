@@ -4,6 +4,8 @@
 #include "platform/interaction.h"
 #include "app/editor/seriesgridmodel.h"
 #include "series/seriesdisk.h"
+#include "series/seriesfile.h"
+#include "app/window/statusline.h"
 #include "series/seriesvalues.h"
 #include "app/editor/udata.h"
 
@@ -42,13 +44,21 @@ void TfrmMain::btnNewClick()
         return;
     LoadSeriesFromGrid();
     EnableAnalysis();
+    SetEditedStatus();
 }
 
 void TfrmMain::btnShowClick()
 {
     frmData->Grid().SetValues(slc::SeriesTexts(Series1, SeriesLength));
-    if (EditorAccepted(frmData))
-        LoadSeriesFromGrid();
+    if (!EditorAccepted(frmData))
+        return;
+    LoadSeriesFromGrid();
+    SetEditedStatus();
+}
+
+void TfrmMain::SetEditedStatus()
+{
+    SetStatus(AnyResultStale() ? slc::StaleStatus() : slc::EditedStatus(SeriesLength));
 }
 
 void TfrmMain::LoadSeriesFromGrid()
@@ -70,8 +80,19 @@ void TfrmMain::LoadSeriesFromFile(const QString &fileName)
 {
     // The whole file is read and converted first: a file that cannot be opened, or a bad line,
     // changes nothing.
-    ReplaceSeries(slc::LoadSeriesFile(fileName), false);
+    const QString name = QFileInfo(fileName).fileName();
+    slc::SeriesTextInfo info;
+    std::vector<double> values;
+    try {
+        values = slc::LoadSeriesFile(fileName, info);
+    } catch (...) {
+        m_failureStatus = slc::OpenFailedStatus(name, info.line);
+        throw;
+    }
+    ReplaceSeries(values, false);
     EnableAnalysis();
+    RecordFile(name);
+    SetSeriesStatus(slc::OpenedStatus(name, values.size(), QString::fromStdString(info.header)));
 }
 
 void TfrmMain::OpenFile(const QString &fileName)
@@ -132,5 +153,9 @@ void TfrmMain::btnSaveClick()
     const QString fileName = slc::Interaction::Current().GetSaveFileName();
     if (fileName.isEmpty())
         return;
+    const QString name = QFileInfo(fileName).fileName();
+    m_failureStatus = slc::SaveFailedStatus(name);
     slc::SaveSeriesFile(fileName, frmData->Grid().Column());
+    RecordFile(name);
+    SetStatus(slc::SavedStatus(name, SeriesLength));
 }

@@ -4,6 +4,7 @@
 #include "platform/modelcombobox.h"
 #include "platform/spinedit.h"
 #include "simulation/simulator.h"
+#include "app/window/statusline.h"
 
 #include <QPlainTextEdit>
 
@@ -11,8 +12,12 @@ void TfrmMain::btnGeneratorClick()
 {
     // The old series and its moving average give way only to a simulation that has run to its
     // end, so SimulateSeries replaces both stores itself.
+    m_failureStatus = slc::SimulationFailedStatus();
     SimulateSeries();
     EnableAnalysis();
+    const QString simulated = slc::SimulatedStatus(SeriesLength, cmbPodaci->Text());
+    RecordOrigin(simulated);
+    SetSeriesStatus(simulated);
 }
 
 void TfrmMain::SimulateSeries()

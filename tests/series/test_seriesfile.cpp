@@ -169,10 +169,50 @@ TEST(SeriesFile, BadLinesAreRefusedWithTheirText)
         {'.', "\r\n2e38\r\n", "Floating point overflow"},
         // Each byte is one character: 0xB5 is the micro sign, shown as such.
         {'.', "\r\n1\xB5\r\n", "'1\xC2\xB5' is not a valid floating point value"},
+        // Bytes that are UTF-8 are quoted as the letters they spell: "Cacak" with its carons.
+        {'.', "\r\n\xC4\x8C" "a\xC4\x8D" "ak\r\n", "'\xC4\x8C" "a\xC4\x8D" "ak' is not a valid floating point value"},
+        // An overlong form, a surrogate and a cut sequence are no UTF-8: a byte a character.
+        {'.', "\r\n\xC0\xAF\r\n", "'\xC3\x80\xC2\xAF' is not a valid floating point value"},
+        {'.', "\r\n\xED\xA0\x80\r\n", "'\xC3\xAD\xC2\xA0\xC2\x80' is not a valid floating point value"},
+        {'.', "\r\nx\xC4\r\n", "'x\xC3\x84' is not a valid floating point value"},
     };
     for (const auto &c : cases) {
         SeparatorScope scope(c.separator);
         EXPECT_EQ(ErrorOf([&] { slc::ReadSeriesText(c.text); }), c.message) << c.text;
+    }
+}
+
+// Beside the values a reading tells the first line and, where it fails, the line: counted as
+// the lines break, comments and blanks included.
+TEST(SeriesFile, ReadingTellsTheHeaderAndTheLineThatFailed)
+{
+    const struct {
+        std::string text;
+        std::string header;
+        std::size_t line;
+        bool fails;
+    } cases[] = {
+        {"2.1\r\n1\r\n2\r\n", "2.1", 3, false},
+        {"", "", 0, false},
+        {"\xC4\x8C" "a\xC4\x8D" "ak\n1", "\xC4\x8C" "a\xC4\x8D" "ak", 2, false},
+        {"\xE8\n1", "\xC3\xA8", 2, false},
+        {"x\r\n1\r\n[c\r\n\r\n\n2\r\nabc\r\n3\r\n", "x", 7, true},
+        {std::string(300, '7') + "\n1", std::string(200, '7'), 2, false},
+        // A long header is cut before a character, never inside it.
+        {std::string(199, 'a') + "\xC4\x8C\n1", std::string(199, 'a'), 2, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        slc::SeriesTextInfo info;
+        bool failed = false;
+        try {
+            slc::ReadSeriesText(c.text, slc::TextBytes::SingleByte, info);
+        } catch (const slc::Error &) {
+            failed = true;
+        }
+        EXPECT_EQ(failed, c.fails);
+        EXPECT_EQ(info.header, c.header);
+        EXPECT_EQ(info.line, c.line);
     }
 }
 

@@ -60,6 +60,16 @@ std::string ReadFile(const QString &path)
     return file.readAll().toStdString();
 }
 
+// An expected output: the program's version stands in it as @VERSION@, so that a new version
+// needs no new files.
+std::string ExpectedOutput(const char *name)
+{
+    std::string text = ReadFile(DataFolder + "/../expected/" + name);
+    for (std::size_t at; (at = text.find("@VERSION@")) != std::string::npos;)
+        text.replace(at, 9, SLUCAJNOST_VERSION);
+    return text;
+}
+
 // The text output without each file's statistical report: the file's name, its eight lines and
 // its moving average, file after file.
 std::string Heads(std::string out)
@@ -117,7 +127,7 @@ TEST(CommandLineReport, EachFormatGivesItsExpectedOutput)
         const Outcome outcome = Slucajnost({"--report", "--m", "1", "--k", "2", "--format", c.format,
                                             "six.txt", "constant.txt", "missing.txt"},
                                            {}, QLatin1String(c.locale));
-        EXPECT_EQ(outcome.out, ReadFile(DataFolder + "/../expected/" + c.expected)) << c.format;
+        EXPECT_EQ(outcome.out, ExpectedOutput(c.expected)) << c.format;
         EXPECT_EQ(outcome.err, "constant.txt: Invalid floating point operation.\n"
                                "missing.txt: Cannot open file missing.txt.\n");
         EXPECT_EQ(outcome.status, 1);

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -68,7 +70,30 @@ protected:
             change(settings);
         return slc::ReportText(slc::BuildReport(values, settings));
     }
-    QString ShownText() const { return slc::ReportText(window.frmDetalji->Report()); }
+    // The report as it is copied or saved: the series' source and the program above it.
+    static slc::RandomnessReport Headed(slc::RandomnessReport report)
+    {
+        report.meta.source = "series.txt";
+        report.meta.program = (QCoreApplication::applicationName() + ' '
+                               + QCoreApplication::applicationVersion()).toStdString();
+        return report;
+    }
+    // A copied or saved report with the moment it was made checked for its form, then left out.
+    static QByteArray WithoutMoment(QByteArray bytes)
+    {
+        static const QRegularExpression moment(
+            R"(Napravljen: \d{4}-\d\d-\d\d \d\d:\d\d:\d\d\n|\n *"created": "\d{4}-\d\d-\d\d \d\d:\d\d:\d\d",)");
+        QString text = QString::fromUtf8(bytes);
+        EXPECT_TRUE(text.contains(moment)) << bytes.left(300).toStdString();
+        return text.remove(moment).toUtf8();
+    }
+    // The figures shown, without the heading (the copy and the save test that).
+    QString ShownText() const
+    {
+        slc::RandomnessReport report = window.frmDetalji->Report();
+        report.meta = {};
+        return slc::ReportText(report);
+    }
 
     // The value the window's table of `section` shows beside `label`.
     QString Cell(const char *section, const char *label) const
@@ -214,9 +239,9 @@ TEST_F(DetailsWindowTest, KopirajPutsTheReportTextOnTheClipboard)
     TfrmDetalji *details = OpenDetails();
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(details->btnKopiraj, Qt::LeftButton);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), ExpectedText(upDown));
-    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
-        QStringLiteral("Izvestaj o slucajnosti vremenske serije\n\nPodesavanja\n")));
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(WithoutMoment(copied.toUtf8()), slc::ReportText(Headed(slc::BuildReport(upDown, {}))).toUtf8());
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("Izvestaj o slucajnosti vremenske serije\nSerija: series.txt\n")));
 }
 
 TEST_F(DetailsWindowTest, SaveWritesTheFormatOfTheNameOrOfTheFilter)
@@ -224,7 +249,7 @@ TEST_F(DetailsWindowTest, SaveWritesTheFormatOfTheNameOrOfTheFilter)
     ASSERT_TRUE(ready);
     Open(upDown);
     TfrmDetalji *details = OpenDetails();
-    const slc::RandomnessReport expected = slc::BuildReport(upDown, {});
+    const slc::RandomnessReport expected = Headed(slc::BuildReport(upDown, {}));
     struct Row {
         const char *typed;
         const char *filter;
@@ -242,7 +267,8 @@ TEST_F(DetailsWindowTest, SaveWritesTheFormatOfTheNameOrOfTheFilter)
         user.saveFilters.push_back(QString::fromLatin1(row.filter));
         QTest::mouseClick(details->btnSnimiIzvestaj, Qt::LeftButton);
         EXPECT_EQ(user.offeredFilters, (QStringList{"Tekst (*.txt)", "CSV (*.csv)", "JSON (*.json)"}));
-        EXPECT_EQ(Read(folder.filePath(QString::fromLatin1(row.saved))), row.bytes) << row.typed;
+        const QByteArray saved = Read(folder.filePath(QString::fromLatin1(row.saved)));
+        EXPECT_EQ(row.saved == std::string("izvestaj.csv") ? saved : WithoutMoment(saved), row.bytes) << row.typed;
     }
     // Cancelled: nothing is written.
     QTest::mouseClick(details->btnSnimiIzvestaj, Qt::LeftButton);

@@ -168,13 +168,75 @@ TEST_F(SeriesDialog, EnterInTheEditorAcceptsTheDialog)
     EXPECT_EQ(dialog.Grid().Cell(1), "7");
 }
 
-TEST_F(SeriesDialog, EscapeInTheEditorRejectsTheDialog)
+// Esc during an edit ends that edit alone and gives the cell back its text; the next Esc, with
+// no cell being edited, closes the dialog.
+TEST_F(SeriesDialog, EscapeInTheEditorEndsTheEditAndRestoresTheCell)
 {
-    dialog.Grid().SetValues({""});
+    dialog.Grid().SetValues({"1", "2"});
     TypeIntoCell(1, "7");
+    TypeIntoCell(2, "8");
+    ASSERT_EQ(dialog.Grid().Cell(2), "8");
     QTest::keyClick(OpenEditor(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(OpenEditor(), nullptr);
+    EXPECT_EQ(Texts(dialog.Grid()), (std::vector<std::string>{"", "7", "2"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+// Down and Tab on the last row go on into a new empty row, so typing down a column never runs
+// two values into one cell; on another row they move as usual.
+TEST_F(SeriesDialog, DownAndTabOnTheLastRowAddARow)
+{
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Tab}) {
+        SCOPED_TRACE(key == Qt::Key_Down ? "Down" : "Tab");
+        dialog.Grid().SetValues({"1", ""});
+        TypeIntoCell(2, "3.5");
+        QTest::keyClick(QApplication::focusWidget(), key);
+        Type("4.2");
+        QTest::keyClick(QApplication::focusWidget(), key);
+        Type("5");
+        EXPECT_EQ(Texts(dialog.Grid()), (std::vector<std::string>{"", "1", "3.5", "4.2", "5"}));
+        dialog.StringGrid->setFocus();
+        dialog.StringGrid->setCurrentIndex(dialog.Grid().CellIndex(1));
+        QTest::keyClick(dialog.StringGrid, key);
+        EXPECT_EQ(dialog.StringGrid->currentIndex(), dialog.Grid().CellIndex(2));
+        EXPECT_EQ(dialog.Grid().RowCount(), 5);
+    }
+    EXPECT_EQ(dialog.size(), QSize(254, 375));
+}
+
+// A click on a row's label selects the row, Shift and Ctrl extend the selection, and Ctrl+Delete
+// deletes exactly the rows shown selected.
+TEST_F(SeriesDialog, RowLabelsSelectTheRowsThatAreDeleted)
+{
+    dialog.Grid().SetValues({"a", "b", "c", "d", "e", "f"});
+    QHeaderView *labels = dialog.StringGrid->verticalHeader();
+    const auto clickLabel = [&](int row, Qt::KeyboardModifiers keys) {
+        const int y = labels->sectionViewportPosition(row - 1) + labels->sectionSize(row - 1) / 2;
+        QTest::mouseClick(labels->viewport(), Qt::LeftButton, keys, QPoint(labels->width() / 2, y));
+    };
+    // First an earlier selection elsewhere, as the user had left it.
+    dialog.StringGrid->setFocus();
+    dialog.StringGrid->selectionModel()->select(dialog.Grid().CellIndex(6), QItemSelectionModel::ClearAndSelect);
+    clickLabel(2, Qt::NoModifier);
+    clickLabel(3, Qt::ShiftModifier);
+    clickLabel(5, Qt::ControlModifier);
+    QTest::keyClick(dialog.StringGrid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(Texts(dialog.Grid()), (std::vector<std::string>{"", "a", "d", "f"}));
+}
+
+// Ctrl+Insert while a cell is being edited keeps the typed text and inserts an empty row above.
+TEST_F(SeriesDialog, InsertWorksWhileACellIsEdited)
+{
+    dialog.Grid().SetValues({"1", "2"});
+    TypeIntoCell(2, "9");
+    ASSERT_NE(OpenEditor(), nullptr);
+    QTest::keyClick(OpenEditor(), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(Texts(dialog.Grid()), (std::vector<std::string>{"", "1", "", "9"}));
+    EXPECT_EQ(dialog.StringGrid->currentIndex(), dialog.Grid().CellIndex(2));
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(SeriesDialog, EscapeAndCloseBoxReject)

@@ -21,6 +21,7 @@
 #include "app/window/umain.h"
 
 #include <QAction>
+#include <cstring>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -142,6 +143,14 @@ struct Monkey::Window {
     slctest::TickWatch watchX{window.Chart->AxisX()};
     slctest::TickWatch watchY{window.Chart->AxisY()};
     int files = 0;
+    // What each result label was last written from: the values and the one setting its text
+    // depends on.
+    struct Source {
+        bool written = false;
+        std::vector<double> values;
+        std::string setting;
+    };
+    std::array<Source, slc::ResultLineCount> sources;
 
     Window()
     {
@@ -236,6 +245,17 @@ struct Monkey::Window {
         return settings;
     }
 
+    // The setting a label's text depends on: a verdict its alpha, the cyclic correlation its lag.
+    static std::string LabelSetting(std::size_t label, const slc::ReportSettings &settings)
+    {
+        return label == 4 ? settings.run.alfaR : label == 6 ? settings.run.alfaZ
+             : label == 7 ? settings.run.lag : std::string();
+    }
+    std::vector<double> ValuesRead() const
+    {
+        const std::vector<double> &y = window.Series1.YValues();
+        return {y.begin(), y.begin() + std::ptrdiff_t(std::min<std::size_t>(window.SeriesLength, y.size()))};
+    }
     std::string Open(const std::vector<std::string> &args);
     std::string Dialog(bool newSeries, const std::vector<std::string> &ops);
     std::string Simulate(const std::vector<std::string> &args);
@@ -474,6 +494,12 @@ std::string Monkey::Window::Test(const std::vector<std::string> &args)
             if (report.window.lines[i])
                 expected.lines[i] = report.window.lines[i];
     }
+    if (before.analysis) {
+        const slc::RandomnessReport report = slc::BuildReport(ValuesRead(), Settings());
+        for (std::size_t i = 0; i < slc::ResultLineCount; ++i)
+            if (report.window.lines[i])
+                sources[i] = {true, ValuesRead(), LabelSetting(i, Settings())};
+    }
     for (std::size_t i = 0; i < slc::ResultLineCount; ++i)
         if (after.labels[i].toStdString() != *expected.lines[i])
             return "label " + std::to_string(i) + " reads \"" + after.labels[i].toStdString()
@@ -584,6 +610,18 @@ std::string Monkey::Window::Invariants(const std::string &checked) const
         for (double y : store->YValues())
             if (std::bit_cast<std::uint64_t>(slc::RoundToReal6(y)) != std::bit_cast<std::uint64_t>(y))
                 return "a stored value is not a Real6: " + slc::ValueToText(y);
+    // The labels enabled are exactly those that describe the current series and settings.
+    const std::vector<double> values = ValuesRead();
+    const auto labels = window.ResultLabels();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const Source &source = sources[i];
+        const bool describes = source.written && source.setting == LabelSetting(i, Settings())
+            && source.values.size() == values.size()
+            && (values.empty() || std::memcmp(source.values.data(), values.data(), values.size() * sizeof(double)) == 0);
+        if (labels[i]->isEnabled() != (labels[i]->text().isEmpty() || describes))
+            return "label " + std::to_string(i) + (labels[i]->isEnabled() ? " is enabled" : " is greyed")
+                   + " though it " + (describes ? "describes" : "does not describe") + " the series";
+    }
     const bool enabled = window.btnTestiraj->isEnabled();
     if (window.btnSredine->isEnabled() != enabled || window.Testiraj->isEnabled() != enabled
         || window.Pokretnasredina1->isEnabled() != enabled)

@@ -305,3 +305,43 @@ TEST(ReportFormat, JsonIsOneObjectOfNumbersNullsAndReasons)
 }
 
 } // namespace
+
+namespace {
+
+// The heading says what the report is about; CSV keeps its columns, and a report without a
+// heading is as before.
+TEST(ReportFormat, TheHeadingNamesTheSeriesAndTheProgram)
+{
+    slc::RandomnessReport report = Report(upDown);
+    const QString plain = slc::ReportText(report);
+    const QString plainCsv = slc::ReportCsv(report);
+    EXPECT_FALSE(QJsonDocument::fromJson(slc::ReportJson(report)).object().contains("meta"));
+
+    report.meta = {"serija.txt", "Slucajnost 9.9", "2024-05-06 07:08:09"};
+    const QString text = slc::ReportText(report);
+    EXPECT_TRUE(text.startsWith("Izvestaj o slucajnosti vremenske serije\nSerija: serija.txt\n"
+                                "Program: Slucajnost 9.9\nNapravljen: 2024-05-06 07:08:09\n"));
+    EXPECT_EQ(text.mid(text.indexOf("Napravljen") + 32), plain.mid(plain.indexOf('\n') + 1));
+    EXPECT_EQ(slc::ReportCsv(report), plainCsv);
+    const QJsonObject meta = QJsonDocument::fromJson(slc::ReportJson(report)).object()["meta"].toObject();
+    EXPECT_EQ(meta, (QJsonObject{{"source", "serija.txt"}, {"program", "Slucajnost 9.9"},
+                                 {"created", "2024-05-06 07:08:09"}}));
+}
+
+// More than 5 % of equal neighbours put the warning under the heading: 2 of 40 pairs are not
+// more than 5 %, 3 of 40 are.
+TEST(ReportFormat, ManyTiesAreNamedUnderTheHeading)
+{
+    const QString warning = "Mnogo jednakih suseda (3 od 40): test rasta i test tacaka zaokreta "
+                            "ovde nisu pouzdani; vidi Detalji testiranja\n";
+    std::vector<double> values;
+    for (int i = 0; i < 41; ++i)
+        values.push_back(i % 2 ? i : -i);
+    values[5] = values[4];
+    values[12] = values[11];
+    EXPECT_FALSE(slc::ReportText(Report(values)).contains("Mnogo jednakih"));
+    values[30] = values[29];
+    EXPECT_TRUE(slc::ReportText(Report(values)).startsWith("Izvestaj o slucajnosti vremenske serije\n" + warning));
+}
+
+} // namespace

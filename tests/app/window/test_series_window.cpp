@@ -115,7 +115,11 @@ TEST_F(SeriesWindowTest, CancelEscAndCloseBoxChangeNothing)
     const SeriesState before = State();
     const std::function<void()> closings[] = {
         [&] { Click(Editor().btnCancel); },
-        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+        // The first Esc ends the edit of the cell typed last, the second closes the dialog.
+        [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        },
         [&] { Editor().close(); },
     };
     for (const auto &closeIt : closings) {
