@@ -337,11 +337,12 @@ TEST(CommandLineReport, AFailedImportNamesTheRowAndTheOtherFilesGoOn)
                            "-: kolona 2 \"y\"; razdvajac \";\"; kodiranje UTF-8; decimalni znak \",\"; "
                            "zaglavlje: da; uvezeno 2 vrednosti\n");
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_NE(outcome.out.find("Fajl: kurs.csv\nFajl: -\n"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("Fajl: kurs.csv\n\nFajl: -\n"), std::string::npos) << outcome.out;
     EXPECT_EQ(ReadValues(outcome.out), ValueLines({"2.5", "3.5"}));
 
     // A number of a column that is all digits is the header's name after "name:".
-    const Outcome named = Slucajnost({"--report", "--m", "1", "--k", "0", "--column", "name:2", "-"},
+    const Outcome named = Slucajnost({"--report", "--m", "1", "--k", "0", "--column", "name:2",
+                                      "--header", "yes", "-"},
                                      "1,2\n5,6\n7,8\n");
     EXPECT_EQ(named.status, 0) << named.err;
     EXPECT_EQ(ReadValues(named.out), ValueLines({"6", "8"}));
