@@ -253,7 +253,8 @@ void ImportDialog::ShowChoices()
     if (newestFirst)
         lblDates->setText(tr("Datumi u koloni %1 idu od najnovijeg ka najstarijem; obrnut "
                              "redosled daje seriju od najstarije vrednosti.")
-                              .arg(ColumnCaption(dates.column, dates.name)));
+                              .arg(dates.name.empty() ? QString::number(dates.column)
+                                                      : QLatin1Char('"') + Text(dates.name) + QLatin1Char('"')));
 }
 
 void ImportDialog::ShowTable()
