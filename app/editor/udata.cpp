@@ -282,11 +282,20 @@ void TfrmData::PasteCells()
 
 void TfrmData::PasteTable(const QString &text)
 {
-    slc::ImportDialog dialog(text, this);
-    if (slc::Interaction::Current().ExecDialog(&dialog) != QDialog::Accepted)
+    std::vector<double> values;
+    {
+        slc::ImportDialog dialog(text, this);
+        if (slc::Interaction::Current().ExecDialog(&dialog) == QDialog::Accepted)
+            values = dialog.Values();
+    }
+    // The editor and its grid take the keys again once the import dialog is gone, whatever its
+    // answer: a dialog window that goes away may leave no window active behind it.
+    activateWindow();
+    StringGrid->setFocus();
+    if (values.empty())
         return;
     std::vector<std::string> texts;
-    for (double value : dialog.Values())
+    for (double value : values)
         texts.push_back(slc::ValueToText(value));
     WriteFromCurrentRow(texts);
 }
