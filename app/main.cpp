@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include <algorithm>
+#include <climits>
+#include <utility>
 #include <cstdio>
 #include <optional>
 
@@ -27,6 +29,13 @@ struct Options {
                                     QStringLiteral("DD")};
     QCommandLineOption k{QStringLiteral("k"), QString(), QStringLiteral("K")};
     QCommandLineOption format{QStringLiteral("format"), QString(), QStringLiteral("FORMAT")};
+    QCommandLineOption column{QStringLiteral("column"), QString(), QStringLiteral("KOLONA")};
+    QCommandLineOption sheet{QStringLiteral("sheet"), QString(), QStringLiteral("LIST")};
+    QCommandLineOption delimiter{QStringLiteral("delimiter"), QString(), QStringLiteral("D")};
+    QCommandLineOption decimal{QStringLiteral("decimal"), QString(), QStringLiteral("Z")};
+    QCommandLineOption header{QStringLiteral("header"), QString(), QStringLiteral("H")};
+    QCommandLineOption missing{QStringLiteral("missing"), QString(), QStringLiteral("M")};
+    QCommandLineOption order{QStringLiteral("order"), QString(), QStringLiteral("R")};
     QCommandLineOption simulate{QStringLiteral("simulate"), QString(), QStringLiteral("MODEL")};
     QCommandLineOption n{QStringLiteral("n"), QString(), QStringLiteral("N")};
     QCommandLineOption noise{QStringLiteral("noise"), QString(), QStringLiteral("S")};
@@ -35,7 +44,16 @@ struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
 
-    QList<const QCommandLineOption *> ReportOnly() const { return {&m, &alphaRise, &alphaTurning, &k, &format}; }
+    QList<const QCommandLineOption *> ReportOnly() const
+    {
+        return {&m, &alphaRise, &alphaTurning, &k, &format, &column, &sheet, &delimiter,
+                &decimal, &header, &missing, &order};
+    }
+    // What shapes the reading of a table, and means nothing without --column.
+    QList<const QCommandLineOption *> ColumnOnly() const
+    {
+        return {&sheet, &delimiter, &decimal, &header, &missing, &order};
+    }
     QList<const QCommandLineOption *> SimulateOnly() const { return {&n, &noise, &seed, &output}; }
 };
 
@@ -51,8 +69,9 @@ bool Parse(QCommandLineParser &parser, const Options &options, const QStringList
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption *option :
          {&options.report, &options.m, &options.alphaRise, &options.alphaTurning, &options.k,
-          &options.format, &options.simulate, &options.n, &options.noise, &options.seed,
-          &options.output, &options.help, &options.version})
+          &options.format, &options.column, &options.sheet, &options.delimiter, &options.decimal,
+          &options.header, &options.missing, &options.order, &options.simulate, &options.n,
+          &options.noise, &options.seed, &options.output, &options.help, &options.version})
         parser.addOption(*option);
     return parser.parse(arguments);
 }
@@ -113,6 +132,86 @@ std::string AlphaOption(const QCommandLineParser &parser, const QCommandLineOpti
     return text.toStdString();
 }
 
+// One of the named values of a choice option; `shown` lists them for the message.
+template <class Value>
+Value ChoiceOption(const QCommandLineParser &parser, const QCommandLineOption &option,
+                   Value fallback, const QList<std::pair<QString, Value>> &values,
+                   const QString &shown)
+{
+    if (!parser.isSet(option))
+        return fallback;
+    const QString text = parser.value(option);
+    for (const auto &[name, value] : values)
+        if (name == text)
+            return value;
+    throw UsageError{QStringLiteral("vrednost opcije %1 nije %2: '%3'")
+                         .arg(Dashed(option.names().front()), shown, text)};
+}
+
+// A column or a sheet: all digits is a number from 1, "name:TEXT" the name TEXT, anything else a
+// name.
+void NumberOrName(const QCommandLineParser &parser, const QCommandLineOption &option, int &number,
+                  std::string &name)
+{
+    const QString text = parser.value(option);
+    const QString namePrefix = QStringLiteral("name:");
+    if (text.startsWith(namePrefix)) {
+        name = text.mid(namePrefix.size()).toStdString();
+        number = 0;
+        return;
+    }
+    if (!text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() && c.unicode() < 128; })) {
+        number = int(NumberOption(parser, option, 0, 1, INT_MAX));
+        return;
+    }
+    name = text.toStdString();
+    number = 0;
+}
+
+std::optional<slc::ImportRequest> ImportRequest(const QCommandLineParser &parser, const Options &options)
+{
+    if (!parser.isSet(options.column)) {
+        RefuseOptions(parser, options.ColumnOnly(), QStringLiteral("--column"));
+        return std::nullopt;
+    }
+    slc::ImportRequest request;
+    slc::ImportOptions &read = request.options;
+    NumberOrName(parser, options.column, read.columnNumber, read.columnName);
+    if (read.columnNumber == 0 && read.columnName.empty())
+        throw UsageError{QStringLiteral("vrednost opcije --column je prazna")};
+    if (parser.isSet(options.sheet)) {
+        NumberOrName(parser, options.sheet, request.sheet.number, request.sheet.name);
+        if (request.sheet.number == 0 && request.sheet.name.empty())
+            throw UsageError{QStringLiteral("vrednost opcije --sheet je prazna")};
+    }
+    using slc::Delimiter, slc::DecimalMark, slc::HeaderRow, slc::MissingCells, slc::ImportOrder;
+    const auto auto_ = QStringLiteral("auto");
+    read.delimiter = ChoiceOption(parser, options.delimiter, Delimiter::Detect,
+                                  {{auto_, Delimiter::Detect}, {QStringLiteral(","), Delimiter::Comma},
+                                   {QStringLiteral(";"), Delimiter::Semicolon},
+                                   {QStringLiteral("tab"), Delimiter::Tab},
+                                   {QStringLiteral("space"), Delimiter::Whitespace}},
+                                  QStringLiteral("auto, \",\", \";\", tab ni space"));
+    read.decimal = ChoiceOption(parser, options.decimal, DecimalMark::Detect,
+                                {{auto_, DecimalMark::Detect}, {QStringLiteral("."), DecimalMark::Point},
+                                 {QStringLiteral(","), DecimalMark::Comma}},
+                                QStringLiteral("auto, \".\" ni \",\""));
+    read.header = ChoiceOption(parser, options.header, HeaderRow::Detect,
+                               {{auto_, HeaderRow::Detect}, {QStringLiteral("yes"), HeaderRow::Yes},
+                                {QStringLiteral("no"), HeaderRow::No}},
+                               QStringLiteral("auto, yes ni no"));
+    read.missing = ChoiceOption(parser, options.missing, MissingCells::Skip,
+                                {{QStringLiteral("skip"), MissingCells::Skip},
+                                 {QStringLiteral("fail"), MissingCells::Fail}},
+                                QStringLiteral("skip ni fail"));
+    request.order = ChoiceOption(parser, options.order, ImportOrder::File,
+                                 {{QStringLiteral("file"), ImportOrder::File},
+                                  {QStringLiteral("reverse"), ImportOrder::Reverse},
+                                  {auto_, ImportOrder::Auto}},
+                                 QStringLiteral("file, reverse ni auto"));
+    return request;
+}
+
 slc::ReportRequest ReportRequest(const QCommandLineParser &parser, const Options &options)
 {
     RefuseOptions(parser, options.SimulateOnly(), QStringLiteral("--simulate"));
@@ -136,6 +235,7 @@ slc::ReportRequest ReportRequest(const QCommandLineParser &parser, const Options
     else
         throw UsageError{QStringLiteral("vrednost opcije --format nije text, csv ni json: '%1'")
                              .arg(format)};
+    request.import = ImportRequest(parser, options);
     return request;
 }
 

@@ -43,6 +43,12 @@ QString FakeInteraction::GetOpenFileName()
     return name;
 }
 
+QString FakeInteraction::GetOpenFileName(const QStringList &filters)
+{
+    offeredFilters = filters;
+    return GetOpenFileName();
+}
+
 QString FakeInteraction::GetSaveFileName()
 {
     QString name = TakeFront(saveFileNames);

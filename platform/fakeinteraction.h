@@ -29,6 +29,7 @@ public:
     void ShowError(const QString &text) override;
     void ShowMessage(const QString &text) override;
     QString GetOpenFileName() override;
+    QString GetOpenFileName(const QStringList &filters) override;
     QString GetSaveFileName() override;
     QString GetSaveFileName(const QStringList &filters, QString &chosenFilter) override;
     int ExecDialog(QDialog *dialog) override;
@@ -41,7 +42,7 @@ public:
     std::deque<QString> saveFileNames;
     // The filter chosen in a save dialog with filters, used in order; the first offered otherwise.
     std::deque<QString> saveFilters;
-    // The filters offered by the last save dialog with filters.
+    // The filters offered by the last open or save dialog with filters.
     QStringList offeredFilters;
     // Each answer may fill in the dialog before returning its result.
     std::deque<std::function<int(QDialog *)>> dialogAnswers;

@@ -19,6 +19,8 @@ public:
     virtual void ShowMessage(const QString &text) = 0;
     // The series file dialogs; an empty name means the user cancelled.
     virtual QString GetOpenFileName() = 0;
+    // An open dialog offering `filters` ("Tabele (*.csv ...)", ...), the first chosen at start.
+    virtual QString GetOpenFileName(const QStringList &filters) = 0;
     virtual QString GetSaveFileName() = 0;
     // A save dialog offering `filters` ("PNG slika (*.png)", ...), the first chosen at start; the
     // filter the user chose is written to `chosenFilter`. An empty name means the user cancelled.

@@ -61,6 +61,19 @@ QString QtInteraction::GetOpenFileName()
     return RunFileDialog(QFileDialog::AcceptOpen, QDir::currentPath());
 }
 
+QString QtInteraction::GetOpenFileName(const QStringList &filters)
+{
+    QFileDialog dialog(QApplication::activeWindow(), QString(), QDir::currentPath());
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 QString QtInteraction::GetSaveFileName()
 {
     return RunFileDialog(QFileDialog::AcceptSave, QString());

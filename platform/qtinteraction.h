@@ -11,6 +11,7 @@ public:
     void ShowError(const QString &text) override;
     void ShowMessage(const QString &text) override;
     QString GetOpenFileName() override;
+    QString GetOpenFileName(const QStringList &filters) override;
     QString GetSaveFileName() override;
     QString GetSaveFileName(const QStringList &filters, QString &chosenFilter) override;
     int ExecDialog(QDialog *dialog) override;

@@ -6,6 +6,7 @@
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
 #include "platform/errortext.h"
+#include "series/importfile.h"
 #include "series/lineseries.h"
 #include "series/seriesdisk.h"
 #include "series/seriesfile.h"
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QTextStream>
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
@@ -68,7 +70,107 @@ struct FileReport {
     std::vector<std::pair<double, double>> average;    // its points, when it could be drawn
     QString averageFailure;                            // or why not, as the error box says it
     QStringList errors;                                // as the error boxes would show them
+    QString imported;                                  // what the import detected and skipped
 };
+
+QString DelimiterText(Delimiter delimiter)
+{
+    switch (delimiter) {
+    case Delimiter::Semicolon:
+        return QStringLiteral("\";\"");
+    case Delimiter::Tab:
+        return QStringLiteral("tab");
+    case Delimiter::Whitespace:
+        return QStringLiteral("razmaci");
+    case Delimiter::Comma:
+    case Delimiter::Detect:
+        break;
+    }
+    return QStringLiteral("\",\"");
+}
+
+QString EncodingText(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8Bom:
+        return QStringLiteral("UTF-8 sa BOM");
+    case TextEncoding::Utf16LE:
+        return QStringLiteral("UTF-16LE");
+    case TextEncoding::Utf16BE:
+        return QStringLiteral("UTF-16BE");
+    case TextEncoding::Windows1250:
+        return QStringLiteral("Windows-1250");
+    case TextEncoding::Utf8:
+        break;
+    }
+    return QStringLiteral("UTF-8");
+}
+
+QString Named(int number, const std::string &name)
+{
+    return name.empty() ? QString::number(number)
+                        : QStringLiteral("%1 \"%2\"").arg(number).arg(Text(name));
+}
+
+// The sheet read, by its number and name, for the line of what was detected.
+QString SheetText(const ImportBytes &file, const SheetChoice &sheet)
+{
+    const std::vector<std::string> names = ImportSheets(file);
+    int number = sheet.number;
+    if (!sheet.name.empty()) {
+        const auto found = std::find(names.begin(), names.end(), sheet.name);
+        number = found == names.end() ? 0 : int(found - names.begin()) + 1;
+    }
+    const bool known = number >= 1 && std::size_t(number) <= names.size();
+    return Named(number, known ? names[std::size_t(number) - 1] : sheet.name);
+}
+
+// "kolona 2 "Vrednost"; razdvajac ";"; ...": what the import chose and what it left out.
+QString ImportedText(const ImportBytes &file, const ImportRequest &request,
+                     const ImportResult &result, bool reversed)
+{
+    const ImportChoices &choices = result.choices;
+    QStringList parts;
+    if (file.kind == ImportKind::Spreadsheet)
+        parts << QStringLiteral("list ") + SheetText(file, request.sheet);
+    parts << QStringLiteral("kolona ") + Named(choices.column, result.columnName);
+    if (file.kind == ImportKind::Text)
+        parts << QStringLiteral("razdvajac ") + DelimiterText(choices.delimiter)
+              << QStringLiteral("kodiranje ") + EncodingText(choices.encoding);
+    parts << QStringLiteral("decimalni znak \"%1\"")
+                 .arg(QLatin1Char(choices.decimal == DecimalMark::Comma ? ',' : '.'))
+          << QStringLiteral("zaglavlje: %1").arg(choices.header ? QStringLiteral("da") : QStringLiteral("ne"))
+          << QStringLiteral("uvezeno %1 vrednosti").arg(result.values.size());
+    if (result.skippedCount > 0)
+        parts << Text(SkippedWord(result.skippedCount) + ' ' + SkippedRowsText(result));
+    if (result.dates.column > 0 && result.dates.newestFirst)
+        parts << QStringLiteral("datumi u koloni %1 idu od najnovijeg")
+                     .arg(Named(result.dates.column, result.dates.name));
+    if (reversed)
+        parts << QStringLiteral("redosled obrnut");
+    return parts.join(QStringLiteral("; "));
+}
+
+// The values of one column of a table file, in the order asked for; "-" reads the standard input.
+std::vector<double> ImportSeries(const QString &name, const ImportRequest &request,
+                                 QIODevice &standardInput, QString &imported)
+{
+    ImportBytes file;
+    if (name == StandardInputName) {
+        file.bytes = standardInput.readAll();
+        file.kind = KindOfImport(file.bytes);
+    } else {
+        file = ReadImportFile(name);
+    }
+    ImportResult result = ReadImport(file, request.sheet, request.options);
+    const bool reversed = request.order == ImportOrder::Reverse
+                          || (request.order == ImportOrder::Auto && result.dates.column > 0
+                              && result.dates.newestFirst);
+    if (reversed)
+        std::reverse(result.values.begin(), result.values.end());
+    imported = ImportedText(file, request, result, reversed);
+    return std::move(result.values);
+}
 
 // The values of a series file, read by the window's reader; "-" reads the standard input.
 std::vector<double> ReadSeries(const QString &name, QIODevice &standardInput)
@@ -89,7 +191,8 @@ FileReport ReportFile(const QString &name, const ReportRequest &request, char ou
     file.k = request.k;
     std::vector<double> values;
     try {
-        values = ReadSeries(name, standardInput);
+        values = request.import ? ImportSeries(name, *request.import, standardInput, file.imported)
+                                : ReadSeries(name, standardInput);
     } catch (const std::exception &error) {
         file.errors.append(ErrorText(error));
         return file;
@@ -203,6 +306,8 @@ int RunReport(const ReportRequest &request, QIODevice &standardInput, QTextStrea
         const FileReport file = ReportFile(request.files[i], request, outputSeparator,
                                            standardInput);
         allTested = allTested && file.errors.isEmpty();
+        if (!file.imported.isEmpty())
+            err << file.name << ": " << file.imported << '\n';
         for (const QString &error : file.errors)
             err << file.name << ": " << error << '\n';
         err.flush();
@@ -320,6 +425,20 @@ QString UsageText()
         "                          (podrazumevano 05)\n"
         "      --k K               i pokretna sredina od 2K+1 clanova, K od 0 do 65535\n"
         "      --format FORMAT     text, csv ili json (podrazumevano text)\n"
+        "\n"
+        "      --column KOLONA     cita svaki FAJL kao tabelu (CSV, TSV, .xlsx, .ods) i uzima\n"
+        "                          KOLONU: broj od 1, ili ime iz zaglavlja (name:IME za ime od\n"
+        "                          samih cifara); sta je otkriveno i preskoceno ide na\n"
+        "                          standardni izlaz za greske, red po fajlu\n"
+        "      --sheet LIST        list tabele, broj od 1 ili ime (podrazumevano prvi)\n"
+        "      --delimiter D       razdvajac kolona: auto, \",\", \";\", tab ili space\n"
+        "                          (podrazumevano auto)\n"
+        "      --decimal Z         decimalni znak: auto, \".\" ili \",\" (podrazumevano auto)\n"
+        "      --header H          prvi red je zaglavlje: auto, yes ili no (podrazumevano auto)\n"
+        "      --missing M         prazna ili nebrojna celija: skip preskace red, fail prekida\n"
+        "                          citanje fajla (podrazumevano skip)\n"
+        "      --order R           redosled vrednosti: file, reverse, ili auto (obrnut kad\n"
+        "                          datumi idu od najnovijeg) (podrazumevano file)\n"
         "\n"
         "  slucajnost --simulate MODEL [--n N] [--noise S] [--seed SEED] [--output FAJL]\n"
         "      Ispisuje simuliranu seriju kao \"Snimi Seriju\". MODEL je \"Slucajna\",\n"

@@ -2,6 +2,8 @@
 // The program's command line without a window: the report of series files and the simulation
 // to a series file; each uses the window's own modules, and none links a widget library.
 #include "analysis/testrun.h"
+#include "series/importtable.h"
+#include "series/spreadsheetreader.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,11 +22,25 @@ inline constexpr int ExitUsage = 2;
 
 enum class ReportFormat { Text, Csv, Json };
 
+// The order of imported values: the file's, reversed, or reversed when a date column runs from
+// the newest date down (as the import dialog presets it).
+enum class ImportOrder { File, Reverse, Auto };
+
+// --column and its companions: each file is read as a table, one column of it the series.
+struct ImportRequest {
+    ImportOptions options;
+    SheetChoice sheet;
+    ImportOrder order = ImportOrder::File;
+};
+
 struct ReportRequest {
     QStringList files;               // "-" is the standard input
     TestRunSettings settings;        // all three tests, as the window has them at start
     std::optional<std::uint16_t> k;  // the half-width of a moving average, when one is asked for
     ReportFormat format = ReportFormat::Text;
+    // With --column: every file goes through the import, and what it detected and skipped is
+    // told on the error stream, one line per file.
+    std::optional<ImportRequest> import;
 };
 
 // Reads and tests every file in turn and writes the results to `out`, each failure to `err`

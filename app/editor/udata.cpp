@@ -1,8 +1,11 @@
 #include "udata.h"
 
+#include "app/importdialog/importdialog.h"
+#include "numeric/conversions.h"
 #include "platform/controls.h"
 #include "platform/errorhandler.h"
 #include "platform/interaction.h"
+#include "series/delimitedreader.h"
 #include "series/seriesvalues.h"
 #include "numeric/errors.h"
 #include "seriesgridmodel.h"
@@ -40,6 +43,30 @@ QStringList PastedLines(QString text)
 bool HasSeveralLines(const QString &text)
 {
     return PastedLines(text).size() > 1;
+}
+
+// A pasted table: several columns or a header row, as the import's reader sees them. A column
+// whose every line is a value as a cell reads it is none, whatever the reader would make of
+// "1,5" under a decimal comma.
+bool IsTable(const QString &text)
+{
+    const QStringList lines = PastedLines(text);
+    const bool column = std::all_of(lines.begin(), lines.end(), [](const QString &line) {
+        if (line.trimmed().isEmpty())
+            return true;
+        try {
+            slc::SeriesValue(line.toStdString());
+            return true;
+        } catch (const slc::Error &) {
+            return false;
+        }
+    });
+    if (column)
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    const slc::ImportPreview preview =
+        slc::PreviewDelimited(std::string_view(bytes.constData(), std::size_t(bytes.size())), {});
+    return preview.columnNames.size() > 1 || preview.choices.header;
 }
 
 // Writes every change of a cell's editor into the cell at once, so whatever reads the grid
@@ -296,12 +323,42 @@ void TfrmData::CopyCells()
 
 void TfrmData::PasteCells()
 {
+    const QString text = QApplication::clipboard()->text();
+    if (IsTable(text)) {
+        PasteTable(text);
+        return;
+    }
     std::vector<std::string> texts;
-    for (const QString &line : PastedLines(QApplication::clipboard()->text())) {
-        // A spreadsheet's row: its first field is the value.
+    for (const QString &line : PastedLines(text)) {
+        // A row the reader could not split evenly: its first field is the value.
         const qsizetype end = line.indexOf(QRegularExpression(QStringLiteral("[\t;]")));
         texts.push_back((end < 0 ? line : line.left(end)).toStdString());
     }
+    WriteFromCurrentRow(texts);
+}
+
+void TfrmData::PasteTable(const QString &text)
+{
+    std::vector<double> values;
+    {
+        slc::ImportDialog dialog(text, this);
+        if (slc::Interaction::Current().ExecDialog(&dialog) == QDialog::Accepted)
+            values = dialog.Values();
+    }
+    // The editor and its grid take the keys again once the import dialog is gone, whatever its
+    // answer: a dialog window that goes away may leave no window active behind it.
+    activateWindow();
+    StringGrid->setFocus();
+    if (values.empty())
+        return;
+    std::vector<std::string> texts;
+    for (double value : values)
+        texts.push_back(slc::ValueToText(value));
+    WriteFromCurrentRow(texts);
+}
+
+void TfrmData::WriteFromCurrentRow(const std::vector<std::string> &texts)
+{
     const QModelIndex current = StringGrid->currentIndex();
     const int first = current.isValid() ? slc::SeriesGridModel::GridRow(current) : m_grid->RowCount();
     if (!m_grid->WriteCells(first, texts)) {

@@ -2,6 +2,7 @@
 // The series editor dialog: a two-column grid of labelled values that the user types or edits.
 #include <QDialog>
 
+#include <string>
 #include <vector>
 
 class QAction;
@@ -35,7 +36,9 @@ public:
 
     // The grid's own commands, in its context menu and on their keys.
     QAction *CopyAction = nullptr;     // "Kopiraj", Ctrl+C: the selected cells, one per line
-    QAction *PasteAction = nullptr;    // "Nalepi", Ctrl+V: the clipboard's lines from the current row
+    // "Nalepi", Ctrl+V: the clipboard's lines from the current row; a table (several columns
+    // or a header) through the import dialog.
+    QAction *PasteAction = nullptr;
     QAction *InsertAction = nullptr;   // "Umetni vrednost", Ctrl+Insert: an empty row above
     QAction *DeleteAction = nullptr;   // "Obrisi redove", Ctrl+Delete: the selected rows
     QMenu *GridMenu() const { return m_gridMenu; }
@@ -59,6 +62,11 @@ private:
     std::vector<int> SelectedRows() const;
     void MakeCurrent(int row);
     void EditWithTextSelected(int row);
+    // A pasted table goes through the import dialog, whose OK writes its column's values.
+    void PasteTable(const QString &text);
+    // Writes `texts` into the value rows from the current row on (after the last row when there
+    // is none) and selects them; beeps instead when the grid would grow past a series.
+    void WriteFromCurrentRow(const std::vector<std::string> &texts);
 
     QMenu *m_gridMenu = nullptr;
 

@@ -326,6 +326,7 @@ void TfrmMain::CreateMenu()
     Otvori1 = MakeAction(Podaci1, "Otvori1", QStringLiteral("Otvori"), Qt::CTRL | Qt::Key_O);
     Prikazi1 = MakeAction(Podaci1, "Prikazi1", QStringLiteral("Izmena"), Qt::CTRL | Qt::Key_E);
     Snimi1 = MakeAction(Podaci1, "Snimi1", QStringLiteral("Snimi"), Qt::CTRL | Qt::Key_S);
+    Uvezi1 = MakeAction(Podaci1, "Uvezi1", tr("Uvezi podatke..."), Qt::CTRL | Qt::Key_I);
     Testiranja1 = MainMenu->addMenu(QStringLiteral("Testiranja"));
     Testiranja1->setObjectName(QStringLiteral("Testiranja1"));
     Testiraj = MakeAction(Testiranja1, "Testiraj", QStringLiteral("Testiraj"), Qt::CTRL | Qt::Key_T);
@@ -370,6 +371,7 @@ void TfrmMain::BindCommands()
         {&TfrmMain::btnSredine, &TfrmMain::Pokretnasredina1, &TfrmMain::btnSredineClick},
         {nullptr, &TfrmMain::Izlaz1, &TfrmMain::Izlaz1Click},
         {nullptr, &TfrmMain::Detaljitestiranja1, &TfrmMain::Detaljitestiranja1Click},
+        {nullptr, &TfrmMain::Uvezi1, &TfrmMain::Uvezi1Click},
     };
     for (const Command &command : commands) {
         const auto run = [this, handler = command.handler] { RunCommand(handler); };

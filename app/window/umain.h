@@ -105,6 +105,7 @@ public:
     QAction *Otvori1 = nullptr;
     QAction *Prikazi1 = nullptr;
     QAction *Snimi1 = nullptr;
+    QAction *Uvezi1 = nullptr;
     QMenu *Testiranja1 = nullptr;
     QAction *Testiraj = nullptr;
     QAction *Pokretnasredina1 = nullptr;
@@ -145,6 +146,17 @@ public:
     // Opens a named file as "Otvori fajl" would, as a command of its own: a failure shows the
     // error box, and the chart is refreshed once. The command line and a drop use it.
     void OpenFile(const QString &fileName);
+    // A dropped file, as a command of its own: a spreadsheet, or a table text (.csv, .tsv, .txt)
+    // that the series file reader refuses, goes to the import dialog; anything else opens as
+    // "Otvori fajl" would open it.
+    void OpenDroppedFile(const QString &fileName);
+    // "Uvezi podatke...": a table file chosen in the open dialog, then the import dialog on it.
+    void Uvezi1Click();
+    // The import dialog on the file `fileName`; its OK imports the values it shows.
+    void ImportFile(const QString &fileName);
+    // The one step of an import: `values` become the series as an opened file's do (the moving
+    // average cleared, the analysis commands enabled). Cannot fail.
+    void ImportSeries(const std::vector<double> &values);
     slc::Real6 SeriesMean();
     slc::Real6 TurningPointStatistic();
     slc::Real6 RiseStatistic();

@@ -141,7 +141,7 @@ void TfrmMain::dropEvent(QDropEvent *event)
     // shown in its box) only afterwards; a command that began in between wins.
     QMetaObject::invokeMethod(this, [this, fileName] {
         if (Idle(m_commandRunning))
-            OpenFile(fileName);
+            OpenDroppedFile(fileName);
     }, Qt::QueuedConnection);
 }
 

@@ -7,6 +7,8 @@
 #include "platform/spinedit.h"
 #include "simulation/randomsource.h"
 #include "app/window/umain.h"
+#include "numeric/conversions.h"
+#include "series/seriesvalues.h"
 
 #include <QDir>
 #include <QFile>
@@ -281,6 +283,92 @@ TEST(CommandLineReport, LinesEqualTheWindowsLabels)
     }
 }
 
+// The values a report read, from the moving average of k = 0 (each value its own mean), as
+// "index<TAB>text" lines.
+std::string ReadValues(const std::string &out)
+{
+    const std::string heading = "Pokretna sredina, k = 0\n";
+    const std::size_t begin = out.find(heading);
+    if (begin == std::string::npos)
+        return {};
+    const std::size_t first = begin + heading.size();
+    return out.substr(first, out.find("\n\n", first) - first + 1);
+}
+
+// The same lines for the texts as the editor's cells read them.
+std::string ValueLines(const std::vector<std::string> &texts)
+{
+    std::string lines;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        lines += std::to_string(i) + '\t' + slc::ValueToText(slc::SeriesValue(texts[i])) + '\n';
+    return lines;
+}
+
+// kurs.csv: ';' parts the fields, ',' is the decimal mark, the newest date is first and the
+// fourth row's rate is "n/a".
+TEST(CommandLineReport, AColumnOfATableIsReadAndWhatWasDetectedIsToldOnTheErrorStream)
+{
+    const std::string detected = "kurs.csv: kolona 2 \"Kurs\"; razdvajac \";\"; kodiranje UTF-8; "
+                                 "decimalni znak \",\"; zaglavlje: da; uvezeno 5 vrednosti; "
+                                 "preskocen 1 red: 4; datumi u koloni 1 \"Datum\" idu od najnovijeg";
+    const std::vector<std::string> rates = {"117.21", "117.18", "117.20", "117.15", "117.13"};
+    const std::vector<std::string> ratesOldestFirst(rates.rbegin(), rates.rend());
+    const struct {
+        QStringList arguments;
+        std::string err;
+        std::vector<std::string> values;
+    } cases[] = {
+        {{"--column", "2"}, detected + "\n", rates},
+        {{"--column", "Kurs", "--order", "auto"}, detected + "; redosled obrnut\n", ratesOldestFirst},
+        {{"--column", "kurs", "--order", "reverse"}, detected + "; redosled obrnut\n", ratesOldestFirst},
+        {{"--column", "3", "--delimiter", ";", "--decimal", ",", "--header", "yes", "--order", "auto"},
+         "kurs.csv: kolona 3 \"Promena\"; razdvajac \";\"; kodiranje UTF-8; decimalni znak \",\"; "
+         "zaglavlje: da; uvezeno 6 vrednosti; datumi u koloni 1 \"Datum\" idu od najnovijeg; "
+         "redosled obrnut\n",
+         {"-0.01", "0.02", "0.05", "0", "-0.02", "0.03"}},
+        {{"--column", "2", "--missing", "skip", "--order", "file"}, detected + "\n", rates},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const Outcome outcome =
+            Slucajnost(QStringList{"--report", "--m", "1", "--k", "0"} + c.arguments + QStringList{"kurs.csv"});
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(ReadValues(outcome.out), ValueLines(c.values));
+    }
+}
+
+TEST(CommandLineReport, AFailedImportNamesTheRowAndTheOtherFilesGoOn)
+{
+    const Outcome outcome = Slucajnost({"--report", "--m", "1", "--k", "0", "--column", "2",
+                                        "--missing", "fail", "kurs.csv", "-"},
+                                       "x;y\n1;2,5\n2;3,5\n");
+    EXPECT_EQ(outcome.err, "kurs.csv: Red 4, kolona \"Kurs\": \"n/a\" nije broj.\n"
+                           "-: kolona 2 \"y\"; razdvajac \";\"; kodiranje UTF-8; decimalni znak \",\"; "
+                           "zaglavlje: da; uvezeno 2 vrednosti\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.out.find("Fajl: kurs.csv\n\nFajl: -\n"), std::string::npos) << outcome.out;
+    EXPECT_EQ(ReadValues(outcome.out), ValueLines({"2.5", "3.5"}));
+
+    // A number of a column that is all digits is the header's name after "name:".
+    const Outcome named = Slucajnost({"--report", "--m", "1", "--k", "0", "--column", "name:2",
+                                      "--header", "yes", "-"},
+                                     "1,2\n5,6\n7,8\n");
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(ReadValues(named.out), ValueLines({"6", "8"}));
+    const Outcome missing = Slucajnost({"--report", "--column", "name:2", "kurs.csv"});
+    EXPECT_EQ(missing.err, "kurs.csv: Kolona \"2\" ne postoji.\n");
+    EXPECT_EQ(missing.status, 1);
+}
+
+// Without --column a file is read as a series file, as before: the table is refused.
+TEST(CommandLineReport, WithoutColumnATableIsReadAsASeriesFile)
+{
+    const Outcome outcome = Slucajnost({"--report", "kurs.csv"});
+    EXPECT_EQ(outcome.err, "kurs.csv: '08.01.2024;117,21;0,03' is not a valid floating point value.\n");
+    EXPECT_EQ(outcome.status, 1);
+}
+
 TEST(CommandLineUsage, HelpAndVersionGoToStandardOutput)
 {
     const Outcome help = Slucajnost({"--help"});
@@ -316,6 +404,23 @@ TEST(CommandLineUsage, ACommandLineThatCannotBeTakenGivesStatusTwoAndTheUsage)
         {{"--report", "six.txt", "--simulate", "t"}, "--report i --simulate ne idu zajedno"},
         {{"--report", "six.txt", "--seed", "1"}, "opcija --seed ide samo uz --simulate"},
         {{"--simulate", "t", "--k", "5"}, "opcija --k ide samo uz --report"},
+        {{"--simulate", "t", "--column", "2"}, "opcija --column ide samo uz --report"},
+        {{"kurs.csv", "--column", "2"}, "opcija --column ide samo uz --report"},
+        {{"--report", "--order", "auto", "kurs.csv"}, "opcija --order ide samo uz --column"},
+        {{"--report", "--sheet", "1", "kurs.csv"}, "opcija --sheet ide samo uz --column"},
+        {{"--report", "--column", "0", "kurs.csv"},
+         "vrednost opcije --column nije ceo broj od 1 do 2147483647: '0'"},
+        {{"--report", "--column", "", "kurs.csv"}, "vrednost opcije --column je prazna"},
+        {{"--report", "--column", "2", "--delimiter", "|", "kurs.csv"},
+         "vrednost opcije --delimiter nije auto, \",\", \";\", tab ni space: '|'"},
+        {{"--report", "--column", "2", "--decimal", "auto ", "kurs.csv"},
+         "vrednost opcije --decimal nije auto, \".\" ni \",\": 'auto '"},
+        {{"--report", "--column", "2", "--header", "da", "kurs.csv"},
+         "vrednost opcije --header nije auto, yes ni no: 'da'"},
+        {{"--report", "--column", "2", "--missing", "stop", "kurs.csv"},
+         "vrednost opcije --missing nije skip ni fail: 'stop'"},
+        {{"--report", "--column", "2", "--order", "newest", "kurs.csv"},
+         "vrednost opcije --order nije file, reverse ni auto: 'newest'"},
         {{"--simulate", "Trend", "+", "sum"}, "--simulate ne prima fajl: '+'"},
         {{"--simulate", "t", "--n", "49"}, "vrednost opcije --n nije ceo broj od 50 do 20000: '49'"},
         {{"--simulate", "t", "--n", "20001"}, "vrednost opcije --n nije ceo broj od 50 do 20000: '20001'"},

@@ -263,6 +263,13 @@ TEST(BashCompletion, CompletesOptionsModelsFormatsAndFileNames)
         {{"--report", "--format", "=", "j"}, "json"},  // bash splits at "=" by default
         {{"--report", "--format=c"}, "--format=csv"},
         {{"--report", "--m", ""}, ""},
+        {{"--report", "--column", ""}, ""},
+        {{"--report", "--sheet", ""}, ""},
+        {{"--report", "--delimiter", ""}, ",|;|auto|space|tab"},
+        {{"--report", "--decimal", ""}, ",|.|auto"},
+        {{"--report", "--header", "y"}, "yes"},
+        {{"--report", "--missing", ""}, "fail|skip"},
+        {{"--report", "--order=r"}, "--order=reverse"},
         {{"--simulate", "Slucajna", "--seed", ""}, ""},
         {{"--report", "--k", "3", ""}, "a.txt|b.txt"},
         {{"--simulate", "Slucajna", "--output", "b"}, "b.txt"},

@@ -1,11 +1,13 @@
 // What the user typed or opened is never lost: a bad cell keeps the dialog open with every edit,
 // rows are deleted, inserted, pasted and copied like a spreadsheet's, the window's labels are
 // whole behind an error box, the window keeps its controls, and the standard keys run commands.
+#include "app/importdialog/importdialog.h"
 #include "serieswindowfixture.h"
 #include "series/seriesvalues.h"
 #include "tests/testsupport.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -178,8 +180,10 @@ TEST_F(EditorWindowTest, PastedLinesFillRowsLikeTypedText)
         std::vector<std::string> cells;
     } pastes[] = {
         {"one column", "2.5\n3.5\n4.5\n5.5\n6.5\n", {"x", "2.5", "3.5", "4.5", "5.5", "6.5"}},
-        {"tab-separated block", "1\ta\tb\r\n2\tc\r\n3\r\n", {"x", "1", "2", "3"}},
-        {"semicolon block", "1,5;x\n;y\n-2;z", {"x", "1,5", "", "-2"}},
+        // Blocks of several columns are tables, which go through the import dialog (cancelled
+        // here, so nothing is written).
+        {"tab-separated block", "1\ta\tb\r\n2\tc\r\n3\r\n", {"x", "y", "z"}},
+        {"semicolon block", "1,5;x\n;y\n-2;z", {"x", "y", "z"}},
         {"a line without a break", "42", {"x", "42", "z"}},
     };
     for (const auto &paste : pastes) {
@@ -209,6 +213,52 @@ TEST_F(EditorWindowTest, PastedLinesFillRowsLikeTypedText)
     Click(window.btnNew);
     EXPECT_EQ(window.Series1.YValues(), (std::vector<double>{2.5, 3.5, 4.5, 5.5, 123}));
     EXPECT_TRUE(Errors().empty());
+}
+
+// A table pasted from a spreadsheet, by key and from the grid's menu: the import dialog opens on
+// the clipboard's text, and its OK writes the chosen column's values from the current row.
+TEST_F(EditorWindowTest, APastedTableGoesThroughTheImportDialog)
+{
+    ASSERT_TRUE(ready);
+    const struct {
+        const char *name;
+        std::function<void()> paste;
+    } ways[] = {
+        {"Ctrl+V", [this] { GridKey(Qt::Key_V, Qt::ControlModifier); }},
+        {"Nalepi", [this] {
+             ASSERT_TRUE(Editor().GridMenu()->actions().contains(Editor().PasteAction));
+             Editor().PasteAction->trigger();
+         }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        user.Clear();
+        WhenEditorOpens([&] {
+            Grid().SetValues({"9", "y", "z", "8"});
+            Editor().StringGrid->setCurrentIndex(Grid().CellIndex(2));
+            QApplication::clipboard()->setText("Datum\tVrednost\r\n2024-01-01\t1,5\r\n2024-01-02\t-2\r\n");
+            user.dialogAnswers.push_back([](QDialog *dialog) {
+                auto *import = qobject_cast<slc::ImportDialog *>(dialog);
+                EXPECT_NE(import, nullptr);
+                if (!import)
+                    return int(QDialog::Rejected);
+                EXPECT_FALSE(import->lblFile->isVisibleTo(import));
+                EXPECT_FALSE(import->cmbSheet->isVisibleTo(import));
+                EXPECT_EQ(import->cmbColumn->currentText(), QStringLiteral("2: Vrednost"));
+                EXPECT_EQ(import->lblSummary->text(), QStringLiteral("Bice uvezeno 2 vrednosti"));
+                import->accept();
+                return import->result();
+            });
+            way.paste();
+            EXPECT_EQ(Cells(), (std::vector<std::string>{"9", "1.5", "-2", "8"}));
+            Click(Editor().btnOk);
+        });
+        Click(window.btnNew);
+        EXPECT_EQ(window.Series1.YValues(), slc::SeriesValues(std::vector<std::string>{"9", "1.5", "-2", "8"}));
+        EXPECT_EQ(user.events[1], (slc::FakeInteraction::Event{slc::FakeInteraction::Kind::Dialog,
+                                                               QStringLiteral("frmUvoz")}));
+        EXPECT_TRUE(Errors().empty());
+    }
 }
 
 // A pasted line of 40000 characters: more than a line edit keeps by default, far more than the

@@ -184,16 +184,25 @@ TEST_F(CommandLineWindowTest, OneDroppedFileOpensAsTheDialogWouldThenAnotherRepl
     EXPECT_EQ(user.events, std::vector<slc::FakeInteraction::Event>{});
 }
 
+// A table text that the series reader refuses goes to the import dialog (here cancelled); any
+// other file still fails with the series reader's error box.
 TEST_F(CommandLineWindowTest, DroppedFileThatFailsShowsTheErrorBoxAndKeepsTheSeries)
 {
     ASSERT_TRUE(ready);
     const QString good = WriteFile("good.txt", goodBytes);
-    const QString bad = WriteFile("bad.txt", "\r\n1\r\n1e39\r\n");
+    const QString bad = WriteFile("bad.dat", "\r\n1\r\n1e39\r\n");
+    const QString table = WriteFile("bad.txt", "\r\n1\r\n1e39\r\n");
     ASSERT_EQ(DropFiles({good}), accepted);
     const WindowState opened = StateOf(window);
 
     EXPECT_EQ(DropFiles({bad}), accepted);
     EXPECT_EQ(user.Errors(), std::vector<QString>{QStringLiteral("Floating point overflow.")});
+    EXPECT_EQ(StateOf(window), opened);
+
+    user.Clear();
+    EXPECT_EQ(DropFiles({table}), accepted);
+    EXPECT_EQ(user.events, (std::vector<slc::FakeInteraction::Event>{
+                               {slc::FakeInteraction::Kind::Dialog, QStringLiteral("frmUvoz")}}));
     EXPECT_EQ(StateOf(window), opened);
 }
 

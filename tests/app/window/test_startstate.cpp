@@ -199,6 +199,7 @@ TEST_F(MainWindowTest, MenuHasItsItemsWithTheirKeysAndNoUnderlines)
         {window.Otvori1, "Otvori1", "Otvori", "Ctrl+O"},
         {window.Prikazi1, "Prikazi1", "Izmena", "Ctrl+E"},
         {window.Snimi1, "Snimi1", "Snimi", "Ctrl+S"},
+        {window.Uvezi1, "Uvezi1", "Uvezi podatke...", "Ctrl+I"},   // the import, after them
         {window.Testiranja1->menuAction(), "Testiranja1", "Testiranja", ""},
         {window.Testiraj, "Testiraj", "Testiraj", "Ctrl+T"},
         {window.Pokretnasredina1, "Pokretnasredina1", "Pokretna sredina", "Ctrl+M"},
@@ -218,7 +219,8 @@ TEST_F(MainWindowTest, MenuHasItsItemsWithTheirKeysAndNoUnderlines)
               (QList<QAction *>{window.Podaci1->menuAction(), window.Testiranja1->menuAction(),
                                 window.Izlaz1, window.Pomoc1->menuAction()}));
     EXPECT_EQ(window.Podaci1->actions(),
-              (QList<QAction *>{window.Novi1, window.Otvori1, window.Prikazi1, window.Snimi1}));
+              (QList<QAction *>{window.Novi1, window.Otvori1, window.Prikazi1, window.Snimi1,
+                                window.Uvezi1}));
     EXPECT_EQ(window.Testiranja1->actions(),
               (QList<QAction *>{window.Testiraj, window.Pokretnasredina1, window.Detaljitestiranja1}));
     EXPECT_EQ(window.Izlaz1->menu(), nullptr);

@@ -1,0 +1,63 @@
+// The import commands of the main window: "Uvezi podatke..." and the drop of a table file.
+#include "umain.h"
+
+#include "app/importdialog/importdialog.h"
+#include "numeric/errors.h"
+#include "platform/interaction.h"
+#include "series/importfile.h"
+#include "series/seriesdisk.h"
+
+#include <QDialog>
+
+void TfrmMain::Uvezi1Click()
+{
+    const QString fileName = slc::Interaction::Current().GetOpenFileName(slc::ImportFileFilters());
+    if (fileName.isEmpty())
+        return;
+    ImportFile(fileName);
+}
+
+void TfrmMain::ImportFile(const QString &fileName)
+{
+    // A file that cannot be read, or a spreadsheet whose sheets cannot be listed, fails here with
+    // its error box and no dialog.
+    slc::ImportDialog dialog(fileName, slc::ReadImportFile(fileName), this);
+    if (slc::Interaction::Current().ExecDialog(&dialog) != QDialog::Accepted)
+        return;
+    ImportSeries(dialog.Values());
+}
+
+void TfrmMain::ImportSeries(const std::vector<double> &values)
+{
+    ReplaceSeries(values, false);
+    EnableAnalysis();
+}
+
+namespace {
+
+// Whether the series file reader takes the file; a file it cannot open counts as taken, so that
+// "Otvori fajl" shows why.
+bool IsSeriesFile(const QString &fileName)
+{
+    try {
+        slc::LoadSeriesFile(fileName);
+    } catch (const slc::EFileError &) {
+        return true;
+    } catch (const slc::Error &) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TfrmMain::OpenDroppedFile(const QString &fileName)
+{
+    RunCommand([this, fileName] {
+        if (slc::IsSpreadsheetName(fileName)
+            || (slc::IsTableTextName(fileName) && !IsSeriesFile(fileName)))
+            ImportFile(fileName);
+        else
+            LoadSeriesFromFile(fileName);
+    });
+}
