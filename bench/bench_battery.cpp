@@ -4,12 +4,12 @@
 // taken mod 1000, so a peer can build the same values: the peer figure is statsmodels'
 //   /usr/bin/python3 -c "from statsmodels.tsa.stattools import bds; import numpy as np; x=[];s=12345
 //   exec('for _ in range(65535):\n s=16807*s%2147483647\n x.append(float(s%1000))'); bds(np.array(x), max_dim=5)"
-#include "analysis/bartels.h"
-#include "analysis/bds.h"
-#include "analysis/boxpierce.h"
-#include "analysis/coxstuart.h"
-#include "analysis/mannkendall.h"
-#include "analysis/periodogram.h"
+#include "analysis/battery/bartels.h"
+#include "analysis/battery/bds.h"
+#include "analysis/battery/boxpierce.h"
+#include "analysis/battery/coxstuart.h"
+#include "analysis/battery/mannkendall.h"
+#include "analysis/battery/periodogram.h"
 #include "analysis/report.h"
 
 #include <benchmark/benchmark.h>
