@@ -151,6 +151,7 @@ TestSelection ParseTestList(const std::string &list)
         else if (name == "window")
             keys = {"series", "rise", "turning_points", "autocorrelation", "window"};
         else if (name != "summary" && !FindTest(name)) {
+            selection.ok = false;
             selection.unknown = name;
             return selection;
         }

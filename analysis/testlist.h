@@ -37,7 +37,8 @@ bool Selects(const ReportSettings &settings, std::string_view key);
 // list), "window" the series figures, the three tests of the main window and its lines.
 struct TestSelection {
     std::vector<std::string> keys;
-    std::string unknown;   // the first name that is no key, when there is one
+    bool ok = true;        // false when a name is no key (an empty one included)
+    std::string unknown;   // the first such name
 };
 TestSelection ParseTestList(const std::string &list);
 

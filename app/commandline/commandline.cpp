@@ -142,14 +142,14 @@ void WriteText(QTextStream &out, const FileReport &file)
 // The moving average as a section of the report: k, then the mean at each x from k on.
 ReportSection AverageSection(const FileReport &file)
 {
-    ReportSection section{QStringLiteral("moving_average"), AverageHeading(*file.k), {}};
+    ReportSection section{QStringLiteral("moving_average"), AverageHeading(*file.k), {}, QString()};
     section.rows.append({QStringLiteral("k"), QStringLiteral("k"), ReportRow::Kind::Number,
-                         double(*file.k), QString(), 0});
+                         double(*file.k), QString(), 0, QString()});
     const QString mean = QStringLiteral("mean");
     if (!file.averageFailure.isEmpty())
-        section.rows.append({mean, mean, ReportRow::Kind::None, 0.0, file.averageFailure, 0});
+        section.rows.append({mean, mean, ReportRow::Kind::None, 0.0, file.averageFailure, 0, QString()});
     for (const auto &[x, y] : file.average)
-        section.rows.append({mean, mean, ReportRow::Kind::Number, y, QString(), int(x)});
+        section.rows.append({mean, mean, ReportRow::Kind::Number, y, QString(), int(x), QString()});
     return section;
 }
 
@@ -168,10 +168,10 @@ QList<ReportSection> Sections(const FileReport &file)
 void WriteCsv(QTextStream &out, const FileReport &file)
 {
     const QString lead = CsvField(file.name) + QLatin1Char(',');
-    ReportSection errors{QStringLiteral("errors"), QString(), {}};
+    ReportSection errors{QStringLiteral("errors"), QString(), {}, QString()};
     for (qsizetype i = 0; i < file.errors.size(); ++i)
         errors.rows.append({QStringLiteral("error"), QString(), ReportRow::Kind::Text, 0.0,
-                            file.errors[i], int(i + 1)});
+                            file.errors[i], int(i + 1), QString()});
     out << SectionsCsv(Sections(file) + QList<ReportSection>{errors}, lead);
 }
 
