@@ -1,5 +1,6 @@
 // The program: the window with the files named on the command line, or, without a window,
 // the report of series files and the simulation to a series file.
+#include "analysis/testlist.h"
 #include "app/commandline/commandline.h"
 #include "app/pictures/pictures.h"
 #include "app/window/startfiles.h"
@@ -27,6 +28,7 @@ struct Options {
                                     QStringLiteral("DD")};
     QCommandLineOption k{QStringLiteral("k"), QString(), QStringLiteral("K")};
     QCommandLineOption format{QStringLiteral("format"), QString(), QStringLiteral("FORMAT")};
+    QCommandLineOption tests{QStringLiteral("tests"), QString(), QStringLiteral("LISTA")};
     QCommandLineOption simulate{QStringLiteral("simulate"), QString(), QStringLiteral("MODEL")};
     QCommandLineOption n{QStringLiteral("n"), QString(), QStringLiteral("N")};
     QCommandLineOption noise{QStringLiteral("noise"), QString(), QStringLiteral("S")};
@@ -35,7 +37,7 @@ struct Options {
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
 
-    QList<const QCommandLineOption *> ReportOnly() const { return {&m, &alphaRise, &alphaTurning, &k, &format}; }
+    QList<const QCommandLineOption *> ReportOnly() const { return {&m, &alphaRise, &alphaTurning, &k, &format, &tests}; }
     QList<const QCommandLineOption *> SimulateOnly() const { return {&n, &noise, &seed, &output}; }
 };
 
@@ -50,7 +52,7 @@ bool Parse(QCommandLineParser &parser, const Options &options, const QStringList
     // "-m 5" reads as "--m 5", and Qt's own "-platform" is never taken for letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption *option :
-         {&options.report, &options.m, &options.alphaRise, &options.alphaTurning, &options.k,
+         {&options.report, &options.m, &options.alphaRise, &options.alphaTurning, &options.k, &options.tests,
           &options.format, &options.simulate, &options.n, &options.noise, &options.seed,
           &options.output, &options.help, &options.version})
         parser.addOption(*option);
@@ -136,6 +138,13 @@ slc::ReportRequest ReportRequest(const QCommandLineParser &parser, const Options
     else
         throw UsageError{QStringLiteral("vrednost opcije --format nije text, csv ni json: '%1'")
                              .arg(format)};
+    if (parser.isSet(options.tests)) {
+        const slc::TestSelection selection = slc::ParseTestList(parser.value(options.tests).toStdString());
+        if (!selection.ok)
+            throw UsageError{QStringLiteral("nepoznat deo izvestaja u opciji --tests: '%1'")
+                                 .arg(QString::fromStdString(selection.unknown))};
+        request.tests = selection.keys;
+    }
     return request;
 }
 

@@ -91,18 +91,11 @@ void BM_NewTests(benchmark::State &state)
     }
 }
 
+// The whole report through the list of tests: every section, BDS included, and the summary.
 void BM_WholeReport(benchmark::State &state)
 {
-    for (auto _ : state) {
-        const slc::RandomnessReport report = slc::BuildReport(Series(), Settings());
-        benchmark::DoNotOptimize(slc::MannKendallTest(Series()));
-        benchmark::DoNotOptimize(slc::CoxStuartTest(Series()));
-        benchmark::DoNotOptimize(slc::BartelsTest(Series()));
-        benchmark::DoNotOptimize(slc::BoxPierceTest(Series().size(), report.autocorrelation.r));
-        benchmark::DoNotOptimize(slc::PeriodogramTest(Series()));
-        benchmark::DoNotOptimize(slc::BdsTest(Series()));
-        benchmark::DoNotOptimize(report);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(slc::BuildReport(Series(), Settings()));
 }
 
 } // namespace

@@ -98,6 +98,7 @@ FileReport ReportFile(const QString &name, const ReportRequest &request, char ou
     ReportSettings settings;
     settings.run = request.settings;
     settings.movingAverageK = request.k.value_or(kWindowK);
+    settings.tests = request.tests;
     file.report = BuildReport(values, settings);
     // The window's own run is part of the report, its failure kept as the message it raised.
     if (!file.report->window.failure.empty())
@@ -314,6 +315,11 @@ QString UsageText()
         "                          (podrazumevano 05)\n"
         "      --k K               i pokretna sredina od 2K+1 clanova, K od 0 do 65535\n"
         "      --format FORMAT     text, csv ili json (podrazumevano text)\n"
+        "      --tests LISTA       delovi izvestaja, kljucevi odvojeni zarezima: summary,\n"
+        "                          series, rise, turning_points, runs, autocorrelation,\n"
+        "                          mann_kendall, cox_stuart, bartels, periodogram, bds,\n"
+        "                          window; \"window\" su podaci serije i tri testa prozora,\n"
+        "                          \"all\" sve (podrazumevano all)\n"
         "\n"
         "  slucajnost --simulate MODEL [--n N] [--noise S] [--seed SEED] [--output FAJL]\n"
         "      Ispisuje simuliranu seriju kao \"Snimi Seriju\". MODEL je \"Slucajna\",\n"

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QIODevice;
 class QTextStream;
@@ -25,6 +27,7 @@ struct ReportRequest {
     TestRunSettings settings;        // all three tests, as the window has them at start
     std::optional<std::uint16_t> k;  // the half-width of a moving average, when one is asked for
     ReportFormat format = ReportFormat::Text;
+    std::vector<std::string> tests;  // the sections of the report; empty: all of them
 };
 
 // Reads and tests every file in turn and writes the results to `out`, each failure to `err`
