@@ -2,6 +2,7 @@
 
 #include "analysis/movingaverage.h"
 #include "analysis/report.h"
+#include "analysis/testlist.h"
 #include "formula/tformulaevaluator.h"
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
@@ -124,14 +125,16 @@ QString AverageHeading(std::uint16_t k)
 }
 
 // The file's name, the eight labels in the window's reading order (a label the run did not
-// reach is empty, as on a window just opened), the moving average's points, then the report.
+// reach is empty, as on a window just opened; none when --tests leaves the window out), the
+// moving average's points, then the report.
 void WriteText(QTextStream &out, const FileReport &file)
 {
     out << "Fajl: " << file.name << '\n';
     if (!file.report)
         return;
-    for (const std::optional<std::string> &label : file.report->window.lines)
-        out << Text(label.value_or(std::string())) << '\n';
+    if (Selects(file.report->settings, "window"))
+        for (const std::optional<std::string> &label : file.report->window.lines)
+            out << Text(label.value_or(std::string())) << '\n';
     if (file.k) {
         out << AverageHeading(*file.k) << '\n';
         for (const auto &[x, y] : file.average)
