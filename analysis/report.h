@@ -1,7 +1,15 @@
 #pragma once
-// The randomness report: every figure of the rise, turning-point and runs tests and of the
-// correlogram, computed in double beside the window's own Real6 figures and result lines; a figure
-// that cannot be computed carries the reason in words instead of a value.
+// The randomness report: every figure of the battery of tests (analysis/testlist.h lists them),
+// computed in double beside the window's own Real6 figures and result lines, and the summary of
+// their p-values; a figure that cannot be computed carries the reason in words instead of a value.
+#include "analysis/battery/autocorrelation.h"
+#include "analysis/battery/bartels.h"
+#include "analysis/battery/bds.h"
+#include "analysis/battery/counttests.h"
+#include "analysis/battery/coxstuart.h"
+#include "analysis/battery/mannkendall.h"
+#include "analysis/battery/periodogram.h"
+#include "analysis/battery/runs.h"
 #include "analysis/figures.h"
 #include "analysis/testrun.h"
 
@@ -19,6 +27,8 @@ struct ReportSettings {
     TestRunSettings run;        // the three check boxes, both alpha fields and m, as typed
     int movingAverageK = 50;    // speK; the report only shows it
     int lags = 0;               // M of the correlogram; 0 or less takes DefaultLags(n)
+    double summaryAlpha = 0.05; // the level of the summary's decisions
+    std::vector<std::string> tests;   // the section keys to compute; empty: all of them
 
     bool operator==(const ReportSettings &) const = default;
 };
@@ -29,56 +39,6 @@ struct SeriesFigures {
     Figure windowMean;    // SeriesMean, as the window writes it (Real6)
     Figure minimum;
     Figure maximum;
-};
-
-// The window's verdict on its statistic at the test's alpha.
-struct Verdict {
-    Figure alpha;         // the two digits after "0." read as a whole number a, times 0.01
-    std::string text;     // as the window writes it ("Trend: NE"); empty when `reason` says why not
-    std::string reason;
-    std::string rule;     // what the verdict compares, in words with the numbers of this alpha
-};
-
-// The rise test and the turning-point test have the same figures: a count of the series and its
-// mean and variance for a random sequence.
-struct CountTestFigures {
-    std::size_t n = 0;
-    Figure count;             // U, the strict rises; T, the strict peaks and troughs
-    Figure ties;              // neighbours with equal values
-    Figure expected;          // (n - 1)/2; 2(n - 2)/3
-    Figure variance;          // (n + 1)/12; (16n - 29)/90
-    Figure z;                 // (count - expected) / sqrt(variance), in double
-    Figure windowStatistic;   // Rn or Zn as the window computes it (Real6)
-    PValues normal;
-    PValues exact;            // from the distribution of the count, n <= ExactLimit
-    Verdict verdict;
-    std::string note;         // what ties mean for these figures, when there are any
-};
-
-// The runs above and below the median (Wald-Wolfowitz), values equal to the median left out.
-struct RunsFigures {
-    Figure median;
-    Figure atMedian;    // values equal to the median, left out
-    Figure above;
-    Figure below;
-    Figure runs;
-    Figure expected;    // 2 a b / N + 1
-    Figure variance;    // 2 a b (2 a b - N) / (N^2 (N - 1))
-    Figure z;
-    PValues normal;
-    PValues exact;      // from the distribution of the runs, a + b <= ExactLimit
-};
-
-struct AutocorrelationFigures {
-    std::size_t lags = 0;    // M
-    Figure band;             // 1.96 / sqrt(n)
-    FigureList r;            // r_k, k = 1 .. M: ordinary sample autocorrelation
-    FigureList cyclic;       // C_m, m = 1 .. M: the window's cyclic correlation, in double
-    Figure ljungBox;         // Q(M) = n (n + 2) sum r_k^2 / (n - k)
-    Figure ljungBoxP;        // chi-square with M degrees of freedom
-    Figure lag;              // the window's m, read from its text
-    Figure cyclicAtLag;      // C_m at that m, in double
-    Figure windowCyclic;     // Cm as the window computes it (Real6)
 };
 
 // The window's eight result lines for the same series and settings, as "Testiraj" leaves them:
@@ -102,22 +62,90 @@ struct ReportMeta {
     std::string created;   // date and time
 };
 
+// One row of the summary: a test's p-value as the summary reads it, and Holm's adjustment of it
+// over the summary's rows.
+struct SummaryRow {
+    std::string test;            // "mann_kendall", "ljung_box", ...
+    std::string title;           // "Mann-Kendall"
+    std::string detects;         // "trend"
+    std::string statisticName;   // "S"
+    Figure statistic;
+    Figure p;                    // two-sided (exact where there is one), or the upper tail
+    Figure holmP;
+    std::string decision;        // at the summary's alpha; empty when there is no p
+    std::string holmDecision;
+};
+
+struct SummaryFigures {
+    static constexpr const char *key = "summary";
+
+    Figure alpha;
+    std::vector<SummaryRow> rows;
+};
+
+// The words of the summary's decisions.
+inline const std::string Rejected = "odbacuje se";
+inline const std::string NotRejected = "ne odbacuje se";
+// Why a figure still being computed has no value yet.
+inline const std::string Pending = "racuna se...";
+
 struct RandomnessReport {
     ReportMeta meta;       // BuildReport leaves it empty; its user fills it
     ReportSettings settings;
+    SummaryFigures summary;
     SeriesFigures series;
     CountTestFigures rise;
     CountTestFigures turningPoints;
     RunsFigures runs;
     AutocorrelationFigures autocorrelation;
+    MannKendallFigures mannKendall;
+    CoxStuartFigures coxStuart;
+    BartelsFigures bartels;
+    PeriodogramFigures periodogram;
+    BdsFigures bds;
     WindowLines window;
+    std::vector<std::string> pending;   // selected sections still being computed, without figures
 };
 
-// min(n - 1, floor(10 log10 n)), the number of lags R's acf takes; 0 for n < 2.
-std::size_t DefaultLags(std::size_t n);
+// The figures of one series that follow from its values alone (BDS, the periodogram, the exact
+// distributions), kept so that a change of a setting does not compute them again.
+class ReportCache {
+public:
+    // How many sections were computed for it, over all the series it has kept.
+    std::size_t Computations() const { return m_computations; }
+
+    // The sections of `values` among `keys` that it does not keep.
+    std::vector<std::string> Missing(std::span<const double> values,
+                                     const std::vector<std::string> &keys) const;
+
+    struct Parts {
+        std::vector<double> values;
+        std::vector<std::string> keys;   // the sections computed
+        RandomnessReport figures;
+    };
+    // Computes `keys` of `values` without touching any cache: safe on another thread.
+    static Parts Compute(std::span<const double> values, const std::vector<std::string> &keys);
+    // Keeps `parts`, when they are of the series it keeps (or it keeps none).
+    void Keep(Parts parts);
+
+private:
+    friend RandomnessReport BuildReport(std::span<const double>, const ReportSettings &,
+                                        ReportCache &, bool);
+    bool Holds(std::span<const double> values) const;
+
+    std::vector<double> m_values;
+    bool m_any = false;
+    std::vector<std::string> m_done;
+    RandomnessReport m_figures;
+    std::size_t m_computations = 0;
+};
 
 // The report of `values` (the series in order) under `settings`. Throws nothing: whatever the
 // window's own computation raises becomes a reason or the failure of its lines.
 RandomnessReport BuildReport(std::span<const double> values, const ReportSettings &settings);
+// The same, with the figures of the values from `cache`; what it lacks is computed and kept,
+// except the slow sections when `computeSlow` is false: those are listed in `pending`.
+RandomnessReport BuildReport(std::span<const double> values, const ReportSettings &settings,
+                             ReportCache &cache, bool computeSlow = true);
 
 } // namespace slc

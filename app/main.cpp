@@ -1,5 +1,6 @@
 // The program: the window with the files named on the command line, or, without a window,
 // the report of series files and the simulation to a series file.
+#include "analysis/testlist.h"
 #include "app/commandline/commandline.h"
 #include "app/pictures/pictures.h"
 #include "app/window/startfiles.h"
@@ -36,6 +37,7 @@ struct Options {
     QCommandLineOption header{QStringLiteral("header"), QString(), QStringLiteral("H")};
     QCommandLineOption missing{QStringLiteral("missing"), QString(), QStringLiteral("M")};
     QCommandLineOption order{QStringLiteral("order"), QString(), QStringLiteral("R")};
+    QCommandLineOption tests{QStringLiteral("tests"), QString(), QStringLiteral("LISTA")};
     QCommandLineOption simulate{QStringLiteral("simulate"), QString(), QStringLiteral("MODEL")};
     QCommandLineOption n{QStringLiteral("n"), QString(), QStringLiteral("N")};
     QCommandLineOption noise{QStringLiteral("noise"), QString(), QStringLiteral("S")};
@@ -47,12 +49,12 @@ struct Options {
     QList<const QCommandLineOption *> ReportOnly() const
     {
         return {&m, &alphaRise, &alphaTurning, &k, &format, &column, &sheet, &delimiter,
-                &decimal, &header, &missing, &order};
+                &decimal, &header, &missing, &order, &tests};
     }
     // What shapes the reading of a table, and means nothing without --column.
     QList<const QCommandLineOption *> ColumnOnly() const
     {
-        return {&sheet, &delimiter, &decimal, &header, &missing, &order};
+        return {&sheet, &delimiter, &decimal, &header, &missing, &order, &tests};
     }
     QList<const QCommandLineOption *> SimulateOnly() const { return {&n, &noise, &seed, &output}; }
 };
@@ -69,7 +71,7 @@ bool Parse(QCommandLineParser &parser, const Options &options, const QStringList
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption *option :
          {&options.report, &options.m, &options.alphaRise, &options.alphaTurning, &options.k,
-          &options.format, &options.column, &options.sheet, &options.delimiter, &options.decimal,
+          &options.format, &options.tests, &options.column, &options.sheet, &options.delimiter, &options.decimal,
           &options.header, &options.missing, &options.order, &options.simulate, &options.n,
           &options.noise, &options.seed, &options.output, &options.help, &options.version})
         parser.addOption(*option);
@@ -236,6 +238,13 @@ slc::ReportRequest ReportRequest(const QCommandLineParser &parser, const Options
         throw UsageError{QStringLiteral("vrednost opcije --format nije text, csv ni json: '%1'")
                              .arg(format)};
     request.import = ImportRequest(parser, options);
+    if (parser.isSet(options.tests)) {
+        const slc::TestSelection selection = slc::ParseTestList(parser.value(options.tests).toStdString());
+        if (!selection.ok)
+            throw UsageError{QStringLiteral("nepoznat deo izvestaja u opciji --tests: '%1'")
+                                 .arg(QString::fromStdString(selection.unknown))};
+        request.tests = selection.keys;
+    }
     return request;
 }
 

@@ -4,12 +4,12 @@
 // taken mod 1000, so a peer can build the same values: the peer figure is statsmodels'
 //   /usr/bin/python3 -c "from statsmodels.tsa.stattools import bds; import numpy as np; x=[];s=12345
 //   exec('for _ in range(65535):\n s=16807*s%2147483647\n x.append(float(s%1000))'); bds(np.array(x), max_dim=5)"
-#include "analysis/bartels.h"
-#include "analysis/bds.h"
-#include "analysis/boxpierce.h"
-#include "analysis/coxstuart.h"
-#include "analysis/mannkendall.h"
-#include "analysis/periodogram.h"
+#include "analysis/battery/bartels.h"
+#include "analysis/battery/bds.h"
+#include "analysis/battery/boxpierce.h"
+#include "analysis/battery/coxstuart.h"
+#include "analysis/battery/mannkendall.h"
+#include "analysis/battery/periodogram.h"
 #include "analysis/report.h"
 
 #include <benchmark/benchmark.h>
@@ -91,18 +91,11 @@ void BM_NewTests(benchmark::State &state)
     }
 }
 
+// The whole report through the list of tests: every section, BDS included, and the summary.
 void BM_WholeReport(benchmark::State &state)
 {
-    for (auto _ : state) {
-        const slc::RandomnessReport report = slc::BuildReport(Series(), Settings());
-        benchmark::DoNotOptimize(slc::MannKendallTest(Series()));
-        benchmark::DoNotOptimize(slc::CoxStuartTest(Series()));
-        benchmark::DoNotOptimize(slc::BartelsTest(Series()));
-        benchmark::DoNotOptimize(slc::BoxPierceTest(Series().size(), report.autocorrelation.r));
-        benchmark::DoNotOptimize(slc::PeriodogramTest(Series()));
-        benchmark::DoNotOptimize(slc::BdsTest(Series()));
-        benchmark::DoNotOptimize(report);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(slc::BuildReport(Series(), Settings()));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each of them for SECONDS (60 when not given).
 # Usage: fuzz/run.sh [SECONDS] [TARGET...]   targets: conversions formula seriesfile
-#   delimited spreadsheet
+#   delimited spreadsheet report
 # Inputs that reach new code are kept in build-fuzz/corpus/<target>/, so a later run goes on
 # from there; a failing input lands in build-fuzz/artifacts/<target>/ and the run fails.
 set -euo pipefail
@@ -14,10 +14,10 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(conversions formula seriesfile delimited spreadsheet)
+[ ${#targets[@]} -gt 0 ] || targets=(conversions formula seriesfile delimited spreadsheet report)
 
 source "$ROOT/tools/install.sh"
-install_missing clang-14 libclang-rt-14-dev cmake ninja-build
+install_missing clang-14 libclang-rt-14-dev cmake ninja-build libboost-dev libfftw3-dev pkg-config
 
 cmake -S "$ROOT/fuzz" -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 cmake --build "$BUILD"

@@ -2,6 +2,7 @@
 
 #include "analysis/movingaverage.h"
 #include "analysis/report.h"
+#include "analysis/testlist.h"
 #include "formula/tformulaevaluator.h"
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
@@ -202,6 +203,7 @@ FileReport ReportFile(const QString &name, const ReportRequest &request, char ou
     ReportSettings settings;
     settings.run = request.settings;
     settings.movingAverageK = request.k.value_or(kWindowK);
+    settings.tests = request.tests;
     file.report = BuildReport(values, settings);
     file.report->meta.source = name.toStdString();
     file.report->meta.program = (QCoreApplication::applicationName() + QLatin1Char(' ')
@@ -230,14 +232,16 @@ QString AverageHeading(std::uint16_t k)
 }
 
 // The file's name, the eight labels in the window's reading order (a label the run did not
-// reach is empty, as on a window just opened), the moving average's points, then the report.
+// reach is empty, as on a window just opened; none when --tests leaves the window out), the
+// moving average's points, then the report.
 void WriteText(QTextStream &out, const FileReport &file)
 {
     out << "Fajl: " << file.name << '\n';
     if (!file.report)
         return;
-    for (const std::optional<std::string> &label : file.report->window.lines)
-        out << Text(label.value_or(std::string())) << '\n';
+    if (Selects(file.report->settings, "window"))
+        for (const std::optional<std::string> &label : file.report->window.lines)
+            out << Text(label.value_or(std::string())) << '\n';
     if (file.k) {
         out << AverageHeading(*file.k) << '\n';
         for (const auto &[x, y] : file.average)
@@ -249,14 +253,14 @@ void WriteText(QTextStream &out, const FileReport &file)
 // The moving average as a section of the report: k, then the mean at each x from k on.
 ReportSection AverageSection(const FileReport &file)
 {
-    ReportSection section{QStringLiteral("moving_average"), AverageHeading(*file.k), {}};
+    ReportSection section{QStringLiteral("moving_average"), AverageHeading(*file.k), {}, QString()};
     section.rows.append({QStringLiteral("k"), QStringLiteral("k"), ReportRow::Kind::Number,
-                         double(*file.k), QString(), 0});
+                         double(*file.k), QString(), 0, QString()});
     const QString mean = QStringLiteral("mean");
     if (!file.averageFailure.isEmpty())
-        section.rows.append({mean, mean, ReportRow::Kind::None, 0.0, file.averageFailure, 0});
+        section.rows.append({mean, mean, ReportRow::Kind::None, 0.0, file.averageFailure, 0, QString()});
     for (const auto &[x, y] : file.average)
-        section.rows.append({mean, mean, ReportRow::Kind::Number, y, QString(), int(x)});
+        section.rows.append({mean, mean, ReportRow::Kind::Number, y, QString(), int(x), QString()});
     return section;
 }
 
@@ -275,10 +279,10 @@ QList<ReportSection> Sections(const FileReport &file)
 void WriteCsv(QTextStream &out, const FileReport &file)
 {
     const QString lead = CsvField(file.name) + QLatin1Char(',');
-    ReportSection errors{QStringLiteral("errors"), QString(), {}};
+    ReportSection errors{QStringLiteral("errors"), QString(), {}, QString()};
     for (qsizetype i = 0; i < file.errors.size(); ++i)
         errors.rows.append({QStringLiteral("error"), QString(), ReportRow::Kind::Text, 0.0,
-                            file.errors[i], int(i + 1)});
+                            file.errors[i], int(i + 1), QString()});
     out << SectionsCsv(Sections(file) + QList<ReportSection>{errors}, lead);
 }
 
@@ -425,6 +429,11 @@ QString UsageText()
         "                          (podrazumevano 05)\n"
         "      --k K               i pokretna sredina od 2K+1 clanova, K od 0 do 65535\n"
         "      --format FORMAT     text, csv ili json (podrazumevano text)\n"
+        "      --tests LISTA       delovi izvestaja, kljucevi odvojeni zarezima: summary,\n"
+        "                          series, rise, turning_points, runs, autocorrelation,\n"
+        "                          mann_kendall, cox_stuart, bartels, periodogram, bds,\n"
+        "                          window; \"window\" su podaci serije i tri testa prozora,\n"
+        "                          \"all\" sve (podrazumevano all)\n"
         "\n"
         "      --column KOLONA     cita svaki FAJL kao tabelu (CSV, TSV, .xlsx, .ods) i uzima\n"
         "                          KOLONU: broj od 1, ili ime iz zaglavlja (name:IME za ime od\n"

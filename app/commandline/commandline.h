@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QIODevice;
 class QTextStream;
@@ -41,6 +43,7 @@ struct ReportRequest {
     // With --column: every file goes through the import, and what it detected and skipped is
     // told on the error stream, one line per file.
     std::optional<ImportRequest> import;
+    std::vector<std::string> tests;  // the sections of the report; empty: all of them
 };
 
 // Reads and tests every file in turn and writes the results to `out`, each failure to `err`

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
+#include "analysis/testlist.h"
 #include "numeric/errors.h"
 #include "platform/errorhandler.h"
 #include "platform/interaction.h"
@@ -14,6 +15,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QScatterSeries>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,6 +34,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -98,27 +103,34 @@ QStringList ReportExtensions()
     return {QStringLiteral("txt"), QStringLiteral("csv"), QStringLiteral("json")};
 }
 
-// The sections in the order of the tabs, each with the tab's short title.
-const std::array<std::pair<const char *, const char *>, 7> &ShortTitles()
+// The sections in the order of the tabs after "Pregled", each with the tab's short title: the
+// list of tests, then the settings they ran under.
+std::vector<std::pair<QString, QString>> ShortTitles()
 {
-    static const std::array<std::pair<const char *, const char *>, 7> titles = {{
-        {"series", "Serija"},
-        {"rise", "Test rasta"},
-        {"turning_points", "Tacke zaokreta"},
-        {"runs", "Nizovi"},
-        {"autocorrelation", "Autokorelacija"},
-        {"window", "Prozor"},
-        {"settings", "Podesavanja"},
-    }};
+    std::vector<std::pair<QString, QString>> titles;
+    for (const slc::BatteryTest &test : slc::Battery())
+        titles.emplace_back(QLatin1String(test.key), QLatin1String(test.title));
+    titles.emplace_back(QStringLiteral("settings"), QStringLiteral("Podesavanja"));
     return titles;
+}
+
+// Sections with lists or records get a second table of them.
+bool HasListTable(const QString &key)
+{
+    return key == QLatin1String("autocorrelation") || key == QLatin1String("bds");
+}
+
+QString FigureText(const slc::Figure &figure)
+{
+    return figure.HasValue() ? slc::ReportNumber(figure.value) : QString::fromStdString(figure.reason);
 }
 
 // The section `key` of a report's sections; every report has each of them.
 QList<slc::ReportSection>::const_iterator FindSection(const QList<slc::ReportSection> &sections,
-                                                      const char *key)
+                                                      const QString &key)
 {
     return std::find_if(sections.begin(), sections.end(),
-                        [key](const slc::ReportSection &s) { return s.key == QLatin1String(key); });
+                        [&key](const slc::ReportSection &s) { return s.key == key; });
 }
 
 } // namespace
@@ -130,6 +142,8 @@ TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(owner, Qt::Window)
 
     tabTestovi = new QTabWidget;
     tabTestovi->setObjectName(QStringLiteral("tabTestovi"));
+    tabTestovi->addTab(CreateSummaryPage(), tr("Pregled"));
+    tabTestovi->setTabToolTip(0, tr("Pregled svih testova"));
     // The sections are the same for every report; the tables are made once and refilled. The
     // tests come first, the settings they ran under last.
     const QList<slc::ReportSection> sections = slc::ReportSections(m_report);
@@ -142,13 +156,17 @@ TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(owner, Qt::Window)
         figures->setObjectName(QStringLiteral("tbl_") + section->key);
         layout->addWidget(figures, 1);
         Tables.push_back(figures);
-        if (section->key == QLatin1String("autocorrelation")) {
+        if (HasListTable(section->key)) {
             QTableWidget *lags = MakeTable(section->title + QStringLiteral(" po pomacima"));
             lags->setObjectName(QStringLiteral("tbl_") + section->key + QStringLiteral("_lags"));
             layout->addWidget(lags, 1);
             Tables.push_back(lags);
         }
-        const int index = tabTestovi->addTab(page, QLatin1String(tab));
+        if (section->key == QLatin1String("periodogram")) {
+            CreatePeriodogram();
+            layout->addWidget(Periodogram, 2);
+        }
+        const int index = tabTestovi->addTab(page, tab);
         tabTestovi->setTabToolTip(index, section->title);
     }
     CreateChart();
@@ -190,6 +208,89 @@ TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(owner, Qt::Window)
         m_settings.lags = lags;
         Rebuild();
     });
+    connect(speAlfaPregleda, &QDoubleSpinBox::valueChanged, this, [this](double alpha) {
+        m_settings.summaryAlpha = alpha;
+        if (m_shown)
+            Rebuild();
+    });
+    connect(&m_slow, &QFutureWatcherBase::finished, this, [this] {
+        m_computing = false;
+        slc::ReportCache::Parts parts = m_slow.result();
+        // Figures of a series no longer shown are dropped; the one shown starts its own.
+        if (parts.values.size() == m_values.size()
+            && std::memcmp(parts.values.data(), m_values.data(), m_values.size() * sizeof(double)) == 0)
+            m_cache.Keep(std::move(parts));
+        Rebuild();
+    });
+}
+
+TfrmDetalji::~TfrmDetalji()
+{
+    m_slow.disconnect(this);
+    m_slow.waitForFinished();
+}
+
+QWidget *TfrmDetalji::CreateSummaryPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto *alphaLabel = new QLabel(tr("Nivo znacajnosti alfa:"));
+    speAlfaPregleda = new QDoubleSpinBox;
+    speAlfaPregleda->setObjectName(QStringLiteral("speAlfaPregleda"));
+    speAlfaPregleda->setDecimals(4);
+    speAlfaPregleda->setRange(0.0001, 0.5);
+    speAlfaPregleda->setSingleStep(0.01);
+    speAlfaPregleda->setValue(0.05);
+    speAlfaPregleda->setAccessibleName(tr("Nivo znacajnosti alfa"));
+    alphaLabel->setBuddy(speAlfaPregleda);
+    auto *alphaRow = new QHBoxLayout;
+    alphaRow->addWidget(alphaLabel);
+    alphaRow->addWidget(speAlfaPregleda);
+    alphaRow->addStretch(1);
+    layout->addLayout(alphaRow);
+    tblPregled = MakeTable(tr("Pregled"));
+    tblPregled->setObjectName(QStringLiteral("tbl_summary"));
+    tblPregled->setColumnCount(7);
+    tblPregled->setHorizontalHeaderLabels({tr("Test"), tr("Otkriva"), tr("Statistika"), tr("p"),
+                                           tr("Odluka"), tr("Holm p"), tr("Odluka po Holmu")});
+    layout->addWidget(tblPregled, 1);
+    lblHolm = new QLabel(tr("Holmova korekcija: kada se pokrene vise testova, neki ce slucajno dati "
+                            "malu p-vrednost; korigovana p-vrednost to uzima u obzir."));
+    lblHolm->setObjectName(QStringLiteral("lblHolm"));
+    lblHolm->setWordWrap(true);
+    layout->addWidget(lblHolm);
+    return page;
+}
+
+void TfrmDetalji::CreatePeriodogram()
+{
+    auto *chart = new QChart;
+    chart->setTitle(tr("Periodogram"));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    m_ordinates = new QLineSeries(chart);
+    m_ordinates->setName(tr("I(k/n)"));
+    m_peak = new QScatterSeries(chart);
+    m_peak->setName(tr("vrh"));
+    m_peak->setMarkerSize(9);
+    m_peak->setColor(QColor(200, 0, 0));
+    chart->addSeries(m_ordinates);
+    chart->addSeries(m_peak);
+    auto *frequencyAxis = new QValueAxis(chart);
+    frequencyAxis->setTitleText(tr("frekvencija k/n"));
+    frequencyAxis->setRange(0, 0.5);
+    auto *ordinateAxis = new QValueAxis(chart);
+    chart->addAxis(frequencyAxis, Qt::AlignBottom);
+    chart->addAxis(ordinateAxis, Qt::AlignLeft);
+    for (QAbstractSeries *series : chart->series()) {
+        series->attachAxis(frequencyAxis);
+        series->attachAxis(ordinateAxis);
+    }
+    Periodogram = new QChartView(chart);
+    Periodogram->setObjectName(QStringLiteral("Periodogram"));
+    Periodogram->setAccessibleName(tr("Periodogram"));
+    Periodogram->setMinimumHeight(160);
 }
 
 void TfrmDetalji::CreateChart()
@@ -203,8 +304,11 @@ void TfrmDetalji::CreateChart()
     m_barsCyclic = new QBarSet(QStringLiteral("Cm(k)"), bars);
     m_barsR->setColor(QColor(200, 0, 0));
     m_barsCyclic->setColor(QColor(0, 0, 160));
+    m_barsPacf = new QBarSet(QStringLiteral("pacf(k)"), bars);
+    m_barsPacf->setColor(QColor(230, 150, 0));
     bars->append(m_barsR);
     bars->append(m_barsCyclic);
+    bars->append(m_barsPacf);
     chart->addSeries(bars);
     const auto bandLine = [chart](const QString &name) {
         auto *line = new QLineSeries(chart);
@@ -241,6 +345,7 @@ void TfrmDetalji::ShowReport(std::span<const double> values, const slc::ReportSe
 {
     slc::ReportSettings wanted = settings;
     wanted.lags = speBrojPomaka->value();
+    wanted.summaryAlpha = speAlfaPregleda->value();
     if (m_shown && wanted == m_settings
         && std::equal(values.begin(), values.end(), m_values.begin(), m_values.end()))
         return;
@@ -269,13 +374,71 @@ slc::RandomnessReport Stamped(slc::RandomnessReport report)
 
 void TfrmDetalji::Rebuild()
 {
-    m_report = slc::BuildReport(m_values, m_settings);
+    m_report = slc::BuildReport(m_values, m_settings, m_cache, m_values.size() <= SlowFrom);
     m_report.meta.source = m_source;
     m_report.meta.program = (QCoreApplication::applicationName() + QLatin1Char(' ')
                              + QCoreApplication::applicationVersion()).toStdString();
     m_shown = true;
+    FillSummary();
     FillTables();
     FillChart();
+    FillPeriodogram();
+    if (!m_report.pending.empty() && !m_computing)
+        ComputeSlowFigures();
+}
+
+void TfrmDetalji::ComputeSlowFigures()
+{
+    m_computing = true;
+    m_slow.setFuture(QtConcurrent::run(
+        [values = m_values, keys = m_report.pending] { return slc::ReportCache::Compute(values, keys); }));
+}
+
+void TfrmDetalji::FillSummary()
+{
+    const std::vector<slc::SummaryRow> &rows = m_report.summary.rows;
+    tblPregled->setRowCount(int(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const slc::SummaryRow &row = rows[i];
+        const QString statistic = QString::fromStdString(row.statisticName) + QStringLiteral(" = ")
+            + FigureText(row.statistic);
+        SetRow(tblPregled, int(i),
+               {QString::fromStdString(row.title), QString::fromStdString(row.detects),
+                row.statistic.HasValue() ? statistic : FigureText(row.statistic), FigureText(row.p),
+                QString::fromStdString(row.decision), FigureText(row.holmP),
+                QString::fromStdString(row.holmDecision)});
+    }
+    tblPregled->resizeColumnsToContents();
+}
+
+void TfrmDetalji::FillPeriodogram()
+{
+    const slc::PeriodogramFigures &f = m_report.periodogram;
+    QChart *chart = Periodogram->chart();
+    auto *ordinateAxis = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).constFirst());
+    m_ordinates->clear();
+    m_peak->clear();
+    const bool pending = std::find(m_report.pending.begin(), m_report.pending.end(), "periodogram")
+        != m_report.pending.end();
+    if (pending || !f.ordinates.HasValues() || !f.peak.HasValue()) {
+        chart->setTitle(tr("Periodogram: %1")
+                            .arg(pending ? tr("racuna se...") : QString::fromStdString(
+                                     f.ordinates.HasValues() ? f.peak.reason : f.ordinates.reason)));
+        return;
+    }
+    chart->setTitle(tr("Periodogram: vrh na frekvenciji %1, period %2")
+                        .arg(slc::ReportNumber(f.peakFrequency.value), slc::ReportNumber(f.peakPeriod.value)));
+    QList<QPointF> points;
+    points.reserve(qsizetype(f.ordinates.values.size()));
+    double highest = 0;
+    const double n = static_cast<double>(f.n);
+    for (std::size_t k = 1; k <= f.ordinates.values.size(); ++k) {
+        points.append(QPointF(double(k) / n, f.ordinates.values[k - 1]));
+        highest = std::max(highest, f.ordinates.values[k - 1]);
+    }
+    m_ordinates->replace(points);
+    m_peak->append(f.peakFrequency.value, f.ordinates.values[std::size_t(f.peak.value) - 1]);
+    ordinateAxis->setRange(0, highest > 0 ? highest * 1.05 : 1);
 }
 
 void TfrmDetalji::FillTables()
@@ -285,7 +448,7 @@ void TfrmDetalji::FillTables()
     for (const auto &[key, tab] : ShortTitles()) {
         const auto section = FindSection(sections, key);
         FillFigureTable(Tables[table++], *section);
-        if (section->key == QLatin1String("autocorrelation"))
+        if (HasListTable(key))
             FillListTable(Tables[table++], *section);
     }
 }
@@ -297,6 +460,7 @@ void TfrmDetalji::FillChart()
     auto *lagAxis = qobject_cast<QValueAxis *>(chart->axes(Qt::Horizontal).constFirst());
     m_barsR->remove(0, m_barsR->count());
     m_barsCyclic->remove(0, m_barsCyclic->count());
+    m_barsPacf->remove(0, m_barsPacf->count());
     m_bandUpper->clear();
     m_bandLower->clear();
     if (!f.r.HasValues()) {
@@ -313,6 +477,11 @@ void TfrmDetalji::FillChart()
         m_barsR->append(r);
     for (double c : f.cyclic.values)
         m_barsCyclic->append(c);
+    // PACF under the same band; none when the recursion stops (its reason is in the table).
+    m_barsPacf->append(0.0);
+    if (f.boxPierce.pacf.HasValues())
+        for (double phi : f.boxPierce.pacf.values)
+            m_barsPacf->append(phi);
     const double left = 0.5;
     const double right = static_cast<double>(f.lags) + 0.5;
     const double step = f.lags <= 10 ? 1 : f.lags <= 20 ? 2 : f.lags <= 50 ? 5 : 10;

@@ -1,8 +1,11 @@
 #pragma once
-// The window "Detalji testiranja": the randomness report of the current series as a table per
-// test and a correlogram, copied as text or saved as text, CSV or JSON.
+// The window "Detalji testiranja": the randomness report of the current series as a summary of
+// every test ("Pregled", the first tab), a table per test, a periodogram and a correlogram, copied
+// as text or saved as text, CSV or JSON. Figures that follow from the values alone are kept per
+// series; the slow ones of a long series are computed on another thread and shown when ready.
 #include "analysis/report.h"
 
+#include <QFutureWatcher>
 #include <QStringList>
 #include <QWidget>
 #include <span>
@@ -10,7 +13,10 @@
 
 class QBarSet;
 class QChartView;
+class QDoubleSpinBox;
+class QLabel;
 class QLineSeries;
+class QScatterSeries;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -22,6 +28,7 @@ class TfrmDetalji : public QWidget {
 public:
     // A window of its own above `owner`, not modal.
     explicit TfrmDetalji(QWidget *owner);
+    ~TfrmDetalji() override;
 
     // Shows the report of `values` under `settings` (the correlogram's M is this window's own).
     // Computes nothing when the values and the settings are those shown already.
@@ -29,8 +36,19 @@ public:
     // Where the series came from, for the heading of the report copied or saved.
     void SetReportSource(const QString &source);
     const slc::RandomnessReport &Report() const { return m_report; }
+    // The figures kept for the series shown, and whether the slow ones are being computed.
+    const slc::ReportCache &Cache() const { return m_cache; }
+    bool Computing() const { return m_computing; }
+
+    // A series longer than this has its slow figures computed off the window's thread.
+    static constexpr std::size_t SlowFrom = 4096;
 
     QTabWidget *tabTestovi = nullptr;
+    // "Pregled": one row per test, with the decisions at this window's own alpha.
+    QTableWidget *tblPregled = nullptr;
+    QDoubleSpinBox *speAlfaPregleda = nullptr;
+    QLabel *lblHolm = nullptr;
+    QChartView *Periodogram = nullptr;
     // One table per section of the report, in its order; a section with lists has a second
     // table of them by lag.
     std::vector<QTableWidget *> Tables;
@@ -44,18 +62,29 @@ public:
 
 private:
     void CreateChart();
+    QWidget *CreateSummaryPage();
+    void CreatePeriodogram();
     void Rebuild();
     void FillTables();
     void FillChart();
+    void FillSummary();
+    void FillPeriodogram();
+    void ComputeSlowFigures();
 
     std::vector<double> m_values;
     slc::ReportSettings m_settings;
     slc::RandomnessReport m_report;
     std::string m_source;
     bool m_shown = false;
+    slc::ReportCache m_cache;
+    QFutureWatcher<slc::ReportCache::Parts> m_slow;
+    bool m_computing = false;
 
     QBarSet *m_barsR = nullptr;
     QBarSet *m_barsCyclic = nullptr;
+    QBarSet *m_barsPacf = nullptr;
+    QLineSeries *m_ordinates = nullptr;
+    QScatterSeries *m_peak = nullptr;
     QLineSeries *m_bandUpper = nullptr;
     QLineSeries *m_bandLower = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "reportformat.h"
 
+#include "analysis/testlist.h"
 #include "numeric/conversions.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <string_view>
 
 namespace slc {
 
@@ -79,6 +83,18 @@ public:
         }
         return *this;
     }
+    // The rows added by `add` are entry `index` (1, 2, ...) of the list of records `record`.
+    template <class Add>
+    SectionBuilder &Record(const char *record, int index, Add add)
+    {
+        const qsizetype first = m_section.rows.size();
+        add(*this);
+        for (qsizetype i = first; i < m_section.rows.size(); ++i) {
+            m_section.rows[i].record = QLatin1String(record);
+            m_section.rows[i].index = index;
+        }
+        return *this;
+    }
     ReportSection Done() { return std::move(m_section); }
 
 private:
@@ -86,12 +102,20 @@ private:
                         double number, const QString &text)
     {
         m_section.rows.append({QString::fromLatin1(key), QString::fromLatin1(label), kind, number,
-                               text, 0});
+                               text, 0, QString()});
         return *this;
     }
 
     ReportSection m_section;
 };
+
+std::string TestsText(const std::vector<std::string> &tests)
+{
+    std::string text;
+    for (const std::string &key : tests)
+        text += (text.empty() ? "" : ",") + key;
+    return tests.empty() ? std::string("all") : text;
+}
 
 ReportSection SettingsSection(const ReportSettings &s)
 {
@@ -103,6 +127,8 @@ ReportSection SettingsSection(const ReportSettings &s)
         .Flag("test_rise", "Test tacaka rasta ukljucen", s.run.rise)
         .Flag("test_turning_points", "Test tacaka zaokreta ukljucen", s.run.turningPoint)
         .Flag("test_cyclic", "Test ciklicnih korelacija ukljucen", s.run.cyclic)
+        .Number("alpha_summary", "alfa pregleda", Figure::Of(s.summaryAlpha))
+        .Text("tests", "Izabrani delovi izvestaja", TestsText(s.tests))
         .Done();
 }
 
@@ -169,12 +195,123 @@ ReportSection AutocorrelationSection(const AutocorrelationFigures &f)
         .Number("band", "Granica +-1.96/sqrt(n)", f.band)
         .Number("ljung_box_q", "Ljung-Box Q(M)", f.ljungBox)
         .Number("ljung_box_p", "p za Q(M), hi-kvadrat sa M stepeni slobode", f.ljungBoxP)
+        .Number("box_pierce_q", "Box-Pierce Q(M) = n sum r(k)^2", f.boxPierce.q)
+        .Number("box_pierce_p", "p za Box-Pierce Q(M), hi-kvadrat", f.boxPierce.p)
         .Number("m", "m u prozoru", f.lag)
         .Number("cyclic_at_m", "Cm pri tom m", f.cyclicAtLag)
         .Number("window_cm", "Cm u prozoru (Real6)", f.windowCyclic)
         .List("r", "r(k)", f.r)
         .List("cyclic", "Cm(k)", f.cyclic)
+        .List("pacf", "pacf(k)", f.boxPierce.pacf)
         .Done();
+}
+
+const std::array<const char *, 4> trendTails = {"p_decreasing", "p za opadajuci trend", "p_increasing",
+                                                "p za rastuci trend"};
+
+ReportSection MannKendallSection(const MannKendallFigures &f)
+{
+    return SectionBuilder(f.key, "Mann-Kendallov test trenda")
+        .Count("n", "Obim uzorka n", f.n)
+        .Number("s", "S = zbir sign(y_j - y_i), i < j", f.s)
+        .Number("ties", "Vrednosti jednake ranijoj", f.ties)
+        .Number("variance", "Var[S] sa popravkom za jednake", f.variance)
+        .Number("z", "z = (S - sign S) / sqrt(Var[S])", f.z)
+        .Number("tau_b", "Kendallov tau-b", f.tauB)
+        .PValues("", "normalna", f.normal, trendTails)
+        .PValues("exact_", "tacna raspodela", f.exact, trendTails)
+        .Done();
+}
+
+ReportSection CoxStuartSection(const CoxStuartFigures &f)
+{
+    return SectionBuilder(f.key, "Cox-Stuartov test trenda")
+        .Count("n", "Obim uzorka n", f.n)
+        .Number("shift", "Pomak c = ceil(n/2)", f.shift)
+        .Number("pairs", "Parovi sa razlikom razlicitom od nule", f.pairs)
+        .Number("ties", "Parovi sa razlikom nula (izostavljeni)", f.ties)
+        .Number("positive", "Pozitivne razlike y(i+c) - y(i)", f.positive)
+        .Number("expected", "Ocekivano: parovi / 2", f.expected)
+        .Number("variance", "Varijansa: parovi / 4", f.variance)
+        .PValues("", "binomna raspodela", f.exact, trendTails)
+        .Done();
+}
+
+ReportSection BartelsSection(const BartelsFigures &f)
+{
+    const std::array<const char *, 4> tails = {"p_trend", "p za trend ili spore talase", "p_oscillation",
+                                               "p za oscilaciju"};
+    return SectionBuilder(f.key, "Bartelsov test rangova")
+        .Count("n", "Obim uzorka n", f.n)
+        .Number("rvn", "RVN, von Neumannov kolicnik rangova", f.rvn)
+        .Number("expected", "E[RVN] = 2", f.expected)
+        .Number("variance", "Var[RVN]", f.variance)
+        .Number("z", "z = (RVN - 2) / sqrt(Var[RVN])", f.z)
+        .PValues("", "normalna", f.normal, tails)
+        .PValues("exact_", "tacna raspodela", f.exact, tails)
+        .Done();
+}
+
+ReportSection PeriodogramSection(const PeriodogramFigures &f)
+{
+    return SectionBuilder(f.key, "Periodogram i Fisherov g test")
+        .Count("n", "Obim uzorka n", f.n)
+        .Count("q", "Broj frekvencija q = floor((n - 1)/2)", f.q)
+        .Number("fisher_g", "Fisherov g = max I / zbir I", f.fisherG)
+        .Number("p", "p = P(g' >= g)", f.p)
+        .Number("peak", "k najveceg I", f.peak)
+        .Number("peak_frequency", "Frekvencija vrha k/n", f.peakFrequency)
+        .Number("peak_period", "Period vrha n/k", f.peakPeriod)
+        .Done();
+}
+
+ReportSection BdsSection(const BdsFigures &f)
+{
+    SectionBuilder section(f.key, "BDS test nezavisnosti");
+    section.Count("n", "Obim uzorka n", f.n)
+        .Number("epsilon", "epsilon = 1.5 standardne devijacije", f.epsilon)
+        .Number("c1", "C1 cele serije", f.correlation1)
+        .Number("k", "K", f.k);
+    for (std::size_t i = 0; i < f.dimensions.size(); ++i) {
+        const BdsDimension &d = f.dimensions[i];
+        section.Record("dimensions", int(i + 1), [&d](SectionBuilder &b) {
+            b.Count("m", "m", d.m)
+                .Number("correlation", "C_m", d.correlation)
+                .Number("statistic", "BDS z", d.statistic)
+                .Number("p", "p dvostrano", d.normal.twoSided);
+        });
+    }
+    return section.Done();
+}
+
+ReportSection SummarySection(const SummaryFigures &f)
+{
+    SectionBuilder section(f.key, "Pregled");
+    for (std::size_t i = 0; i < f.rows.size(); ++i) {
+        const SummaryRow &row = f.rows[i];
+        section.Record("summary", int(i + 1), [&row](SectionBuilder &b) {
+            b.Text("test", "kljuc", row.test)
+                .Text("name", "Test", row.title)
+                .Text("detects", "Otkriva", row.detects)
+                .Text("statistic_name", "Statistika", row.statisticName)
+                .Number("statistic", "Vrednost", row.statistic)
+                .Number("p", "p", row.p)
+                .Text("decision", "Odluka", row.decision)
+                .Number("holm_p", "Holm p", row.holmP)
+                .Text("holm_decision", "Odluka po Holmu", row.holmDecision);
+        });
+    }
+    ReportSection done = section.Done();
+    done.note = QStringLiteral("Odluka: slucajnost se odbacuje kada je p manje od alfa = %1.\n").arg(
+                    f.alpha.HasValue() ? ReportNumber(f.alpha.value) : Q(f.alpha.reason))
+        + QLatin1String(HolmNote) + QLatin1Char('\n');
+    return done;
+}
+
+// A section whose figures are still being computed.
+ReportSection PendingSection(const BatteryTest &test)
+{
+    return SectionBuilder(test.key, test.title).TextOr("status", "Stanje", "", NoValue(Pending)).Done();
 }
 
 ReportSection WindowSection(const WindowLines &w)
@@ -229,33 +366,33 @@ QString WithoutTrailingBlanks(QString line)
     return line + QLatin1Char('\n');
 }
 
-// The entries of the section's lists side by side, one line per lag.
+// The entries of the section's lists and records side by side, one line per entry.
 void AppendListTable(const ReportSection &section, QString &out)
 {
     QStringList columns;
-    QMap<QString, QMap<int, double>> entries;
+    QMap<QString, QMap<int, QString>> entries;
+    QMap<QString, qsizetype> widths;
     int last = 0;
     for (const ReportRow &row : section.rows) {
         if (row.index == 0)
             continue;
         if (!columns.contains(row.label))
             columns.append(row.label);
-        entries[row.label][row.index] = row.number;
+        const QString text = ReportValueText(row);
+        entries[row.label][row.index] = text;
+        widths[row.label] = std::max({widths.value(row.label, 16), row.label.size() + 2, text.size() + 2});
         last = std::max(last, row.index);
     }
     if (columns.isEmpty())
         return;
-    constexpr int width = 16;
     QString header = QStringLiteral("  ") + QStringLiteral("k").leftJustified(6);
     for (const QString &column : columns)
-        header += column.leftJustified(width);
+        header += column.leftJustified(widths[column]);
     out += WithoutTrailingBlanks(header);
     for (int k = 1; k <= last; ++k) {
         QString line = QStringLiteral("  ") + QString::number(k).leftJustified(6);
-        for (const QString &column : columns) {
-            const QMap<int, double> &values = entries[column];
-            line += (values.contains(k) ? ReportNumber(values[k]) : QString()).leftJustified(width);
-        }
+        for (const QString &column : columns)
+            line += entries[column].value(k).leftJustified(widths[column]);
         out += WithoutTrailingBlanks(line);
     }
 }
@@ -273,35 +410,65 @@ QString RowName(const ReportRow &row)
     return row.index == 0 ? row.key : row.key + QLatin1Char('_') + QString::number(row.index);
 }
 
-QJsonObject JsonSection(const ReportSection &section)
+QJsonValue JsonValue(const ReportRow &row)
+{
+    switch (row.kind) {
+    case ReportRow::Kind::Number:
+        return row.number;
+    case ReportRow::Kind::Flag:
+        return row.number != 0;
+    case ReportRow::Kind::Text:
+        return row.text;
+    case ReportRow::Kind::None:
+        break;
+    }
+    return QJsonValue::Null;
+}
+
+// Puts `row` into `object`, its reason into the object's "reasons".
+void InsertRow(QJsonObject &object, const ReportRow &row)
+{
+    object.insert(row.key, JsonValue(row));
+    if (row.kind == ReportRow::Kind::None) {
+        QJsonObject reasons = object.value(QStringLiteral("reasons")).toObject();
+        reasons.insert(row.key, row.text);
+        object.insert(QStringLiteral("reasons"), reasons);
+    }
+}
+
+// The section's object; a section made of records of its own name only is their array.
+QJsonValue JsonSection(const ReportSection &section)
 {
     QJsonObject object;
-    QJsonObject reasons;
     QMap<QString, QJsonArray> lists;
+    QMap<QString, QList<QJsonObject>> records;
+    QStringList order;   // the records in the order of their first row
     for (const ReportRow &row : section.rows) {
-        switch (row.kind) {
-        case ReportRow::Kind::Number:
-            if (row.index == 0)
-                object.insert(row.key, row.number);
-            else
-                lists[row.key].append(row.number);
-            break;
-        case ReportRow::Kind::Flag:
-            object.insert(row.key, row.number != 0);
-            break;
-        case ReportRow::Kind::Text:
-            object.insert(row.key, row.text);
-            break;
-        case ReportRow::Kind::None:
-            object.insert(row.key, QJsonValue::Null);
-            reasons.insert(row.key, row.text);
-            break;
+        if (!row.record.isEmpty()) {
+            QList<QJsonObject> &list = records[row.record];
+            if (!order.contains(row.record))
+                order.append(row.record);
+            while (list.size() < row.index)
+                list.append(QJsonObject());
+            InsertRow(list[row.index - 1], row);
+        } else if (row.index != 0 && row.kind == ReportRow::Kind::Number) {
+            lists[row.key].append(row.number);
+        } else if (row.kind == ReportRow::Kind::None) {
+            InsertRow(object, row);
+        } else {
+            object.insert(row.key, JsonValue(row));
         }
     }
     for (auto list = lists.cbegin(); list != lists.cend(); ++list)
         object.insert(list.key(), list.value());
-    if (!reasons.isEmpty())
-        object.insert(QStringLiteral("reasons"), reasons);
+    for (const QString &name : order) {
+        QJsonArray array;
+        for (const QJsonObject &record : records[name])
+            array.append(record);
+        if (name == section.key && object.isEmpty())
+            return array;
+        object.insert(name, array);
+    }
     return object;
 }
 
@@ -319,13 +486,32 @@ QList<ReportSection> ReportSections(const RandomnessReport &report)
         "window_zn", "Zn u prozoru (Real6)",
         {"p_too_few", "p za premalo tacaka (ciklus ili trend)", "p_too_many",
          "p za previse tacaka (oscilacija)"}};
-    return {SettingsSection(report.settings),
-            SeriesSection(report.series),
-            CountTestSection(report.rise, rise),
-            CountTestSection(report.turningPoints, turningPoints),
-            RunsSection(report.runs),
-            AutocorrelationSection(report.autocorrelation),
-            WindowSection(report.window)};
+    // The layout of each section of the list, by its key.
+    const std::map<std::string_view, std::function<ReportSection()>> layouts = {
+        {"series", [&] { return SeriesSection(report.series); }},
+        {"rise", [&] { return CountTestSection(report.rise, rise); }},
+        {"turning_points", [&] { return CountTestSection(report.turningPoints, turningPoints); }},
+        {"runs", [&] { return RunsSection(report.runs); }},
+        {"autocorrelation", [&] { return AutocorrelationSection(report.autocorrelation); }},
+        {"mann_kendall", [&] { return MannKendallSection(report.mannKendall); }},
+        {"cox_stuart", [&] { return CoxStuartSection(report.coxStuart); }},
+        {"bartels", [&] { return BartelsSection(report.bartels); }},
+        {"periodogram", [&] { return PeriodogramSection(report.periodogram); }},
+        {"bds", [&] { return BdsSection(report.bds); }},
+        {"window", [&] { return WindowSection(report.window); }},
+    };
+    QList<ReportSection> sections;
+    if (Selects(report.settings, "summary"))
+        sections.append(SummarySection(report.summary));
+    sections.append(SettingsSection(report.settings));
+    for (const BatteryTest &test : Battery()) {
+        if (!Selects(report.settings, test.key))
+            continue;
+        const bool pending = std::find(report.pending.begin(), report.pending.end(), test.key)
+            != report.pending.end();
+        sections.append(pending ? PendingSection(test) : layouts.at(test.key)());
+    }
+    return sections;
 }
 
 QString ReportNumber(double value)
@@ -381,6 +567,8 @@ QString ReportText(const RandomnessReport &report)
         out += TiesWarningText(ties) + QLatin1Char('\n');
     for (const ReportSection &section : sections) {
         out += QLatin1Char('\n') + section.title + QLatin1Char('\n');
+        for (const QString &line : section.note.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            out += QStringLiteral("  ") + line + QLatin1Char('\n');
         for (const ReportRow &row : section.rows)
             if (row.index == 0)
                 out += QStringLiteral("  ") + row.label.leftJustified(width + 2) + ReportValueText(row)

@@ -16,8 +16,12 @@
 //                                  numbers are JSON numbers (shortest round-trip form), lists
 //                                  are arrays, flags are booleans. A figure without a value is
 //                                  null, and the section's object "reasons" maps its key to why.
+//                                  Records (BDS's dimensions, the summary's rows) are arrays of
+//                                  objects; the summary's section is its array of rows.
 //
-// Section keys, in order: settings, series, rise, turning_points, runs, autocorrelation, window.
+// Section keys, in order: summary, settings, then the list of analysis/testlist.h (series, rise,
+// turning_points, runs, autocorrelation, mann_kendall, cox_stuart, bartels, periodogram, bds,
+// window); only those the report's settings select.
 #include "analysis/report.h"
 #include "analysis/ties.h"
 
@@ -37,13 +41,20 @@ struct ReportRow {
     double number = 0.0; // Number; for a Flag 1 or 0
     QString text;        // Text, or the reason of None
     int index = 0;       // 1, 2, ... for the entries of a list (r_k, C_m); 0 for a single figure
+    QString record;      // with index: the figure belongs to entry `index` of this list of records
 };
 
 struct ReportSection {
     QString key;
     QString title;
     QList<ReportRow> rows;
+    QString note;   // lines for a person under the title; not in CSV and JSON
 };
+
+// What Holm's adjustment of the summary is for, in one line.
+inline constexpr const char *HolmNote =
+    "Holmova korekcija: kada se pokrene vise testova, neki ce slucajno dati malu p-vrednost; "
+    "korigovana p-vrednost to uzima u obzir.";
 
 QList<ReportSection> ReportSections(const RandomnessReport &report);
 

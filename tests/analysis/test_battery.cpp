@@ -3,12 +3,12 @@
 // Reference figures: reference/battery_reference.py, run as
 //   /usr/bin/python3 tests/analysis/reference/battery_reference.py          (the series' figures)
 //   /usr/bin/python3 tests/analysis/reference/battery_reference.py fisher   (Fisher's g table)
-#include "analysis/bartels.h"
-#include "analysis/bds.h"
-#include "analysis/boxpierce.h"
-#include "analysis/coxstuart.h"
-#include "analysis/mannkendall.h"
-#include "analysis/periodogram.h"
+#include "analysis/battery/bartels.h"
+#include "analysis/battery/bds.h"
+#include "analysis/battery/boxpierce.h"
+#include "analysis/battery/coxstuart.h"
+#include "analysis/battery/mannkendall.h"
+#include "analysis/battery/periodogram.h"
 #include "analysis/report.h"
 #include "tests/testsupport.h"
 

@@ -136,6 +136,57 @@ TEST(CommandLineReport, EachFormatGivesItsExpectedOutput)
     }
 }
 
+// --tests chooses the sections (the settings always come, and say which were chosen); a name
+// that is no section's key is a usage error. The figures are those of the full report.
+TEST(CommandLineReport, TestsChoosesTheSections)
+{
+    const Outcome chosen = Slucajnost({"--report", "--tests", "cox_stuart,summary", "--format", "csv", "six.txt"});
+    EXPECT_EQ(chosen.out, "file,test,name,value,reason\n"
+                          "six.txt,summary,test_1,cox_stuart,\n"
+                          "six.txt,summary,name_1,Cox-Stuart,\n"
+                          "six.txt,summary,detects_1,trend,\n"
+                          "six.txt,summary,statistic_name_1,pozitivnih,\n"
+                          "six.txt,summary,statistic_1,2,\n"
+                          "six.txt,summary,p_1,0.5,\n"
+                          "six.txt,summary,decision_1,ne odbacuje se,\n"
+                          "six.txt,summary,holm_p_1,0.5,\n"
+                          "six.txt,summary,holm_decision_1,ne odbacuje se,\n"
+                          "six.txt,settings,alpha_rise,05,\n"
+                          "six.txt,settings,alpha_turning,05,\n"
+                          "six.txt,settings,m,50,\n"
+                          "six.txt,settings,k,50,\n"
+                          "six.txt,settings,test_rise,true,\n"
+                          "six.txt,settings,test_turning_points,true,\n"
+                          "six.txt,settings,test_cyclic,true,\n"
+                          "six.txt,settings,alpha_summary,0.05,\n"
+                          "six.txt,settings,tests,\"cox_stuart,summary\",\n"
+                          "six.txt,cox_stuart,n,6,\n"
+                          "six.txt,cox_stuart,shift,3,\n"
+                          "six.txt,cox_stuart,pairs,2,\n"
+                          "six.txt,cox_stuart,ties,1,\n"
+                          "six.txt,cox_stuart,positive,2,\n"
+                          "six.txt,cox_stuart,expected,1,\n"
+                          "six.txt,cox_stuart,variance,0.5,\n"
+                          "six.txt,cox_stuart,p_two_sided,0.5,\n"     // 2 * P(X >= 2), X ~ B(2, 1/2)
+                          "six.txt,cox_stuart,p_decreasing,1,\n"
+                          "six.txt,cox_stuart,p_increasing,0.25,\n");
+    EXPECT_EQ(chosen.err, "");
+    EXPECT_EQ(chosen.status, 0);
+
+    // "window": the main window's labels and figures, as without the battery.
+    const Outcome window = Slucajnost({"--report", "--m", "1", "--tests", "window", "ten.txt"});
+    EXPECT_EQ(Heads(window.out), "Fajl: ten.txt\n" + TenLabels + "Test ciklicnih korelacija, Cm = 0.41176\n");
+    for (const char *absent : {"\nPregled\n", "\nBDS test nezavisnosti\n", "\nTest nizova oko medijane"})
+        EXPECT_EQ(window.out.find(absent), std::string::npos) << absent;
+    EXPECT_NE(window.out.find("\nAutokorelacija\n"), std::string::npos);
+
+    const Outcome wrong = Slucajnost({"--report", "--tests", "rise,bogus", "six.txt"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.out, "");
+    EXPECT_EQ(wrong.err.substr(0, wrong.err.find('\n')),
+              "slucajnost: nepoznat deo izvestaja u opciji --tests: 'bogus'");
+}
+
 TEST(CommandLineReport, AFailedRunShowsTheLabelsBeforeItAndItsErrorAndTheOthersGoOn)
 {
     const Outcome outcome =

@@ -133,9 +133,10 @@ TEST_F(DetailsWindowTest, MenuItemOpensOneWindowBesideTheMainWindow)
     EXPECT_EQ(OpenDetails(), details);
     EXPECT_TRUE(details->isVisible());
     EXPECT_EQ(window.findChildren<TfrmDetalji *>().size(), 1);
-    EXPECT_EQ(details->tabTestovi->count(), 7);
-    EXPECT_EQ(details->tabTestovi->tabText(1), QStringLiteral("Test rasta"));
-    EXPECT_EQ(details->tabTestovi->tabToolTip(1), QStringLiteral("Test rasta (znak razlike)"));
+    // "Pregled" first, then a tab per section of the list of tests, the settings last.
+    EXPECT_EQ(details->tabTestovi->count(), 13);
+    EXPECT_EQ(details->tabTestovi->tabText(2), QStringLiteral("Test rasta"));
+    EXPECT_EQ(details->tabTestovi->tabToolTip(2), QStringLiteral("Test rasta (znak razlike)"));
     for (QWidget *control : {(QWidget *)details->Korelogram, (QWidget *)details->speBrojPomaka,
                              (QWidget *)details->btnKopiraj, (QWidget *)details->btnSnimiIzvestaj})
         EXPECT_FALSE(control->accessibleName().isEmpty() && control->property("text").toString().isEmpty())
@@ -208,12 +209,13 @@ TEST_F(DetailsWindowTest, CorrelogramShowsTheLagsChosen)
     ASSERT_EQ(shown.size(), 3);
     auto *bars = qobject_cast<QBarSeries *>(shown[0]);
     ASSERT_NE(bars, nullptr);
-    ASSERT_EQ(bars->count(), 2);
+    ASSERT_EQ(bars->count(), 3);   // r(k), Cm(k) and the partial autocorrelations
     // Lags 1 .. 9 (min(n - 1, floor(10 log10 n)) for n = 10) stand at x = k; index 0 is empty.
     EXPECT_EQ(bars->barSets()[0]->count(), 10);
     EXPECT_EQ(bars->barSets()[0]->at(0), 0.0);
     EXPECT_EQ(bars->barSets()[0]->at(1), details->Report().autocorrelation.r.values[0]);
     EXPECT_EQ(bars->barSets()[1]->at(5), details->Report().autocorrelation.cyclic.values[4]);
+    EXPECT_EQ(bars->barSets()[2]->at(3), details->Report().autocorrelation.boxPierce.pacf.values[2]);
     const double band = 1.96 / std::sqrt(10.0);
     EXPECT_EQ(qobject_cast<QLineSeries *>(shown[1])->points(),
               (QList<QPointF>{{0.5, band}, {9.5, band}}));
@@ -300,6 +302,80 @@ TEST_F(DetailsWindowTest, FailedSaveShowsWhyAndLeavesTheOldFile)
     EXPECT_EQ(user.Errors(), std::vector<QString>{QStringLiteral("Fajl izvestaja ne moze da se napravi: ")
                                                   + nowhere + QStringLiteral(".")});
     EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// "Pregled" is the first tab: a row per test with its decisions at the tab's own alpha, which
+// changes them without computing the figures of the values again.
+TEST_F(DetailsWindowTest, PregledIsTheFirstTabWithTheDecisionsAtItsAlpha)
+{
+    ASSERT_TRUE(ready);
+    Open(upDown);
+    TfrmDetalji *details = OpenDetails();
+    EXPECT_EQ(details->tabTestovi->tabText(0), QStringLiteral("Pregled"));
+    EXPECT_EQ(details->tabTestovi->currentIndex(), 0);
+    QTableWidget *table = details->tblPregled;
+    QStringList headers;
+    for (int c = 0; c < table->columnCount(); ++c)
+        headers.append(table->horizontalHeaderItem(c)->text());
+    EXPECT_EQ(headers, (QStringList{"Test", "Otkriva", "Statistika", "p", "Odluka", "Holm p",
+                                    "Odluka po Holmu"}));
+    ASSERT_EQ(table->rowCount(), 10);
+    const auto row = [table](int r) {
+        QStringList texts;
+        for (int c = 0; c < table->columnCount(); ++c)
+            texts.append(table->item(r, c)->text());
+        return texts;
+    };
+    // The figures of the report's text for 1 3 2 4 3 5 (test_reportformat.cpp).
+    EXPECT_EQ(row(0), (QStringList{"Test rasta", "trend", "U = 3", "1", "ne odbacuje se", "1",
+                                   "ne odbacuje se"}));
+    EXPECT_EQ(row(3), (QStringList{"Ljung-Box", "zavisnost", "Q = 12.256", "0.0314435", "odbacuje se",
+                                   "0.282991", "ne odbacuje se"}));
+    EXPECT_EQ(details->lblHolm->text(),
+              QStringLiteral("Holmova korekcija: kada se pokrene vise testova, neki ce slucajno dati "
+                             "malu p-vrednost; korigovana p-vrednost to uzima u obzir."));
+
+    const std::size_t computed = details->Cache().Computations();
+    details->speAlfaPregleda->setValue(0.3);
+    EXPECT_EQ(row(3)[6], QStringLiteral("odbacuje se"));   // 0.282991 < 0.3
+    EXPECT_EQ(row(0)[4], QStringLiteral("ne odbacuje se"));
+    // The main window's alpha, m and check boxes: new verdicts, the same kept figures.
+    Retype(window.medtAlfaR, QStringLiteral("10"));
+    Retype(window.medtK, QStringLiteral("2"));
+    QTest::mouseClick(window.chbTestTZ, Qt::LeftButton, {}, QPoint(4, window.chbTestTZ->height() / 2));
+    EXPECT_EQ(details->Report().rise.verdict.alpha, slc::Figure::Of(0.1));
+    EXPECT_EQ(details->Cache().Computations(), computed);
+    EXPECT_EQ(row(3)[6], QStringLiteral("odbacuje se"));
+    EXPECT_TRUE(user.Errors().empty());
+}
+
+// A series of 65535 values: the window opens at once with "racuna se..." for the slow figures,
+// the main window answers its keys meanwhile, and the figures come when they are ready.
+TEST_F(DetailsWindowTest, ALongSeriesShowsItsSlowFiguresWhenReady)
+{
+    ASSERT_TRUE(ready);
+    std::vector<double> values;
+    std::uint64_t x = 12345;
+    for (int k = 0; k < 65535; ++k) {
+        x = 16807 * x % 2147483647;
+        values.push_back(double(x % 1000));
+    }
+    Open(values);
+    TfrmDetalji *details = OpenDetails();
+    ASSERT_TRUE(details->Computing());
+    EXPECT_EQ(Cell("bds", "Stanje"), QStringLiteral("nema vrednosti: racuna se..."));
+    EXPECT_EQ(details->Periodogram->chart()->title(), QStringLiteral("Periodogram: racuna se..."));
+    EXPECT_EQ(details->tblPregled->item(9, 3)->text(), QStringLiteral("nema vrednosti: racuna se..."));
+    EXPECT_EQ(Cell("rise", "Obim uzorka n"), QStringLiteral("65535"));
+    QTest::keyClick(&window, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(window.lblObim->text(), QStringLiteral("Obim uzorka (n): 65535"));
+
+    ASSERT_TRUE(QTest::qWaitFor([details] { return !details->Computing(); }, 120000));
+    EXPECT_TRUE(details->Report().pending.empty());
+    EXPECT_EQ(ShownText(), ExpectedText(values));
+    EXPECT_TRUE(details->Periodogram->chart()->title().startsWith(QStringLiteral("Periodogram: vrh")));
+    EXPECT_NE(Cell("bds", "epsilon = 1.5 standardne devijacije"), QStringLiteral("(no row)"));
+    EXPECT_TRUE(user.Errors().empty());
 }
 
 TEST(ReportFileFormat, ExtensionFirstThenTheFilter)

@@ -29,8 +29,26 @@ const std::vector<double> upDown = {1, 3, 2, 4, 3, 5};
 
 // 1 3 2 4 3 5 with the window's start settings: m = 50 is not below n, so the window's own Cm has
 // none, and its run stops before the correlation's line. The figures are R's (see the analysis
-// tests); the decimal comma is the locale's.
+// tests; the battery's figures are checked in test_battery.cpp); the decimal comma is the locale's.
+// Holm's column of the summary by hand: the ten p-values sorted, 9.40707e-101 first (times 10),
+// 0.0314435 second (times 9 = 0.282991), 0.0851679 third (times 8 = 0.681343), the rest times 7
+// or less reach 1.
 const char *const upDownText = R"report(Izvestaj o slucajnosti vremenske serije
+
+Pregled
+  Odluka: slucajnost se odbacuje kada je p manje od alfa = 0,05.
+  Holmova korekcija: kada se pokrene vise testova, neki ce slucajno dati malu p-vrednost; korigovana p-vrednost to uzima u obzir.
+  k     kljuc           Test                      Otkriva                    Statistika      Vrednost        p               Odluka          Holm p          Odluka po Holmu
+  1     rise            Test rasta                trend                      U               3               1               ne odbacuje se  1               ne odbacuje se
+  2     turning_points  Tacke zaokreta            sezonalnost ili ciklusi    T               4               0,338889        ne odbacuje se  1               ne odbacuje se
+  3     runs            Nizovi                    grupisanje ili oscilacija  R               2               0,666667        ne odbacuje se  1               ne odbacuje se
+  4     ljung_box       Ljung-Box                 zavisnost                  Q               12,256          0,0314435       odbacuje se     0,282991        ne odbacuje se
+  5     box_pierce      Box-Pierce                zavisnost                  Q               2,94            0,709236        ne odbacuje se  1               ne odbacuje se
+  6     mann_kendall    Mann-Kendall              trend                      S               10              0,0851679       ne odbacuje se  0,681343        ne odbacuje se
+  7     cox_stuart      Cox-Stuart                trend                      pozitivnih      2               0,5             ne odbacuje se  1               ne odbacuje se
+  8     bartels         Bartels                   trend ili oscilacija       RVN             1,52941         0,499025        ne odbacuje se  1               ne odbacuje se
+  9     periodogram     Periodogram (Fisherov g)  skriveni period            g               0,75            0,5             ne odbacuje se  1               ne odbacuje se
+  10    bds             BDS                       nelinearna zavisnost       z (m = 3)       21,3736         9,40707e-101    odbacuje se     9,40707e-100    odbacuje se
 
 Podesavanja
   alfa testa rasta (cifre posle 0.)                        05
@@ -40,6 +58,8 @@ Podesavanja
   Test tacaka rasta ukljucen                               da
   Test tacaka zaokreta ukljucen                            da
   Test ciklicnih korelacija ukljucen                       da
+  alfa pregleda                                            0,05
+  Izabrani delovi izvestaja                                all
 
 Serija
   Obim uzorka n                                            6
@@ -107,15 +127,76 @@ Autokorelacija
   Granica +-1.96/sqrt(n)                                   0,800167
   Ljung-Box Q(M)                                           12,256
   p za Q(M), hi-kvadrat sa M stepeni slobode               0,0314435
+  Box-Pierce Q(M) = n sum r(k)^2                           2,94
+  p za Box-Pierce Q(M), hi-kvadrat                         0,709236
   m u prozoru                                              50
   Cm pri tom m                                             nema vrednosti: m = 50 nije manje od n = 6
   Cm u prozoru (Real6)                                     nema vrednosti: m = 50 nije manje od n = 6 (prozor: List index out of bounds (6))
-  k     r(k)            Cm(k)
-  1     -0,1            -0,543796
-  2     0,4             0,217391
-  3     -0,4            -0,875
-  4     0               -0,125
-  5     -0,4            -0,852941
+  k     r(k)            Cm(k)           pacf(k)
+  1     -0,1            -0,543796       -0,1
+  2     0,4             0,217391        0,393939
+  3     -0,4            -0,875          -0,402174
+  4     0               -0,125          -0,212403
+  5     -0,4            -0,852941       -0,133627
+
+Mann-Kendallov test trenda
+  Obim uzorka n                                            6
+  S = zbir sign(y_j - y_i), i < j                          10
+  Vrednosti jednake ranijoj                                1
+  Var[S] sa popravkom za jednake                           27,3333
+  z = (S - sign S) / sqrt(Var[S])                          1,72146
+  Kendallov tau-b                                          0,690066
+  p dvostrano, normalna                                    0,0851679
+  p za opadajuci trend, normalna                           0,957416
+  p za rastuci trend, normalna                             0,042584
+  p dvostrano, tacna raspodela                             nema vrednosti: tacna raspodela vazi samo za seriju bez jednakih vrednosti
+  p za opadajuci trend, tacna raspodela                    nema vrednosti: tacna raspodela vazi samo za seriju bez jednakih vrednosti
+  p za rastuci trend, tacna raspodela                      nema vrednosti: tacna raspodela vazi samo za seriju bez jednakih vrednosti
+
+Cox-Stuartov test trenda
+  Obim uzorka n                                            6
+  Pomak c = ceil(n/2)                                      3
+  Parovi sa razlikom razlicitom od nule                    2
+  Parovi sa razlikom nula (izostavljeni)                   1
+  Pozitivne razlike y(i+c) - y(i)                          2
+  Ocekivano: parovi / 2                                    1
+  Varijansa: parovi / 4                                    0,5
+  p dvostrano, binomna raspodela                           0,5
+  p za opadajuci trend, binomna raspodela                  1
+  p za rastuci trend, binomna raspodela                    0,25
+
+Bartelsov test rangova
+  Obim uzorka n                                            6
+  RVN, von Neumannov kolicnik rangova                      1,52941
+  E[RVN] = 2                                               2
+  Var[RVN]                                                 0,484571
+  z = (RVN - 2) / sqrt(Var[RVN])                           -0,676024
+  p dvostrano, normalna                                    0,499025
+  p za trend ili spore talase, normalna                    0,249513
+  p za oscilaciju, normalna                                0,750487
+  p dvostrano, tacna raspodela                             nema vrednosti: tacna raspodela vazi samo za seriju bez jednakih vrednosti
+  p za trend ili spore talase, tacna raspodela             nema vrednosti: tacna raspodela vazi samo za seriju bez jednakih vrednosti
+  p za oscilaciju, tacna raspodela                         nema vrednosti: tacna raspodela vazi samo za seriju bez jednakih vrednosti
+
+Periodogram i Fisherov g test
+  Obim uzorka n                                            6
+  Broj frekvencija q = floor((n - 1)/2)                    2
+  Fisherov g = max I / zbir I                              0,75
+  p = P(g' >= g)                                           0,5
+  k najveceg I                                             1
+  Frekvencija vrha k/n                                     0,166667
+  Period vrha n/k                                          6
+
+BDS test nezavisnosti
+  Obim uzorka n                                            6
+  epsilon = 1.5 standardne devijacije                      2,12132
+  C1 cele serije                                           0,8
+  K                                                        0,633333
+  k     m               C_m             BDS z           p dvostrano
+  1     2               0,8             -1,67705        0,0935325
+  2     3               0,833333        21,3736         2,35177e-101
+  3     4               1               0               1
+  4     5               1               0               1
 
 Rezultati u prozoru (Testiraj)
   Obim                                                     Obim uzorka (n): 6
@@ -252,10 +333,19 @@ void ExpectJsonCarriesEveryRow(const slc::RandomnessReport &report)
     EXPECT_EQ(object.size(), sections.size());
     for (const slc::ReportSection &section : sections) {
         const QJsonObject part = object.value(section.key).toObject();
-        const QJsonObject reasons = part.value(QStringLiteral("reasons")).toObject();
+        const QJsonObject sectionReasons = part.value(QStringLiteral("reasons")).toObject();
         for (const slc::ReportRow &row : section.rows) {
-            const QJsonValue value = row.index ? part.value(row.key).toArray().at(row.index - 1)
-                                               : part.value(row.key);
+            // A record is an object of an array: the section's own array, or one in its object.
+            const QJsonObject record =
+                row.record.isEmpty() ? QJsonObject()
+                : row.record == section.key
+                ? object.value(section.key).toArray().at(row.index - 1).toObject()
+                : part.value(row.record).toArray().at(row.index - 1).toObject();
+            const QJsonValue value = !row.record.isEmpty() ? record.value(row.key)
+                : row.index ? part.value(row.key).toArray().at(row.index - 1)
+                            : part.value(row.key);
+            const QJsonObject &reasons = row.record.isEmpty()
+                ? sectionReasons : record.value(QStringLiteral("reasons")).toObject();
             const std::string what = (section.key + QLatin1Char('.') + row.key).toStdString();
             switch (row.kind) {
             case slc::ReportRow::Kind::Number:
@@ -286,8 +376,9 @@ TEST(ReportFormat, JsonIsOneObjectOfNumbersNullsAndReasons)
     ExpectJsonCarriesEveryRow(Report({}));
 
     const QJsonObject object = QJsonDocument::fromJson(slc::ReportJson(report)).object();
-    EXPECT_EQ(object.keys(), (QStringList{"autocorrelation", "rise", "runs", "series", "settings",
-                                          "turning_points", "window"}));
+    EXPECT_EQ(object.keys(), (QStringList{"autocorrelation", "bartels", "bds", "cox_stuart",
+                                          "mann_kendall", "periodogram", "rise", "runs", "series",
+                                          "settings", "summary", "turning_points", "window"}));
     const QJsonObject acf = object.value(QStringLiteral("autocorrelation")).toObject();
     EXPECT_EQ(acf.value(QStringLiteral("r")).toArray().size(), 5);
     EXPECT_EQ(acf.value(QStringLiteral("cyclic")).toArray().size(), 5);
@@ -302,6 +393,74 @@ TEST(ReportFormat, JsonIsOneObjectOfNumbersNullsAndReasons)
     EXPECT_TRUE(flatAcf.value(QStringLiteral("r")).isNull());
     EXPECT_EQ(flatAcf.value(QStringLiteral("reasons")).toObject().value(QStringLiteral("r")),
               QJsonValue(QStringLiteral("nema vrednosti: serija je konstantna (varijansa je nula)")));
+}
+
+// The battery's sections carry the keys scripts rely on, each with the figure of the report (the
+// figures themselves are checked against scipy and statsmodels in test_battery.cpp).
+TEST(ReportFormat, JsonKeysOfTheBattery)
+{
+    const std::vector<double> values = {1, 3, 2, 5, 4, 6};
+    const slc::RandomnessReport report = slc::BuildReport(values, {});
+    const QJsonObject object = QJsonDocument::fromJson(slc::ReportJson(report)).object();
+    const auto number = [&object](const char *section, const char *key) {
+        const QJsonValue value = object.value(QLatin1String(section)).toObject().value(QLatin1String(key));
+        EXPECT_TRUE(value.isDouble()) << section << "." << key;
+        return Bits(value.toDouble());
+    };
+    const struct {
+        const char *section, *key;
+        double expected;
+    } rows[] = {
+        {"mann_kendall", "s", 11},   // 13 concordant pairs, 2 discordant
+        {"mann_kendall", "variance", report.mannKendall.variance.value},
+        {"mann_kendall", "z", report.mannKendall.z.value},
+        {"mann_kendall", "tau_b", report.mannKendall.tauB.value},
+        {"mann_kendall", "p_two_sided", report.mannKendall.normal.twoSided.value},
+        {"mann_kendall", "exact_p_two_sided", report.mannKendall.exact.twoSided.value},
+        {"cox_stuart", "pairs", 3}, {"cox_stuart", "positive", 3}, {"cox_stuart", "ties", 0},
+        {"cox_stuart", "p_two_sided", 0.25},   // 2 * (1/2)^3
+        {"bartels", "rvn", report.bartels.rvn.value},
+        {"bartels", "z", report.bartels.z.value},
+        {"bartels", "p_two_sided", report.bartels.normal.twoSided.value},
+        {"bartels", "exact_p_two_sided", report.bartels.exact.twoSided.value},
+        {"autocorrelation", "box_pierce_q", report.autocorrelation.boxPierce.q.value},
+        {"autocorrelation", "box_pierce_p", report.autocorrelation.boxPierce.p.value},
+        {"periodogram", "fisher_g", report.periodogram.fisherG.value},
+        {"periodogram", "p", report.periodogram.p.value},
+        {"periodogram", "peak_frequency", report.periodogram.peakFrequency.value},
+        {"periodogram", "peak_period", report.periodogram.peakPeriod.value},
+        {"bds", "epsilon", report.bds.epsilon.value},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(number(row.section, row.key), Bits(row.expected)) << row.section << "." << row.key;
+
+    const QJsonArray pacf = object.value(QStringLiteral("autocorrelation")).toObject().value(QStringLiteral("pacf")).toArray();
+    ASSERT_EQ(pacf.size(), 5);
+    EXPECT_EQ(Bits(pacf.at(1).toDouble()), Bits(report.autocorrelation.boxPierce.pacf.values[1]));
+    const QJsonArray dimensions = object.value(QStringLiteral("bds")).toObject().value(QStringLiteral("dimensions")).toArray();
+    ASSERT_EQ(dimensions.size(), 4);
+    for (qsizetype i = 0; i < 4; ++i) {
+        const QJsonObject d = dimensions.at(i).toObject();
+        EXPECT_EQ(d.value(QStringLiteral("m")), QJsonValue(double(i + 2)));
+        EXPECT_EQ(Bits(d.value(QStringLiteral("statistic")).toDouble()), Bits(report.bds.dimensions[i].statistic.value));
+        EXPECT_EQ(Bits(d.value(QStringLiteral("p")).toDouble()), Bits(report.bds.dimensions[i].normal.twoSided.value));
+    }
+    const QJsonArray summary = object.value(QStringLiteral("summary")).toArray();
+    ASSERT_EQ(summary.size(), qsizetype(report.summary.rows.size()));
+    for (qsizetype i = 0; i < summary.size(); ++i) {
+        const QJsonObject row = summary.at(i).toObject();
+        const slc::SummaryRow &expected = report.summary.rows[std::size_t(i)];
+        EXPECT_EQ(row.value(QStringLiteral("test")), QJsonValue(QString::fromStdString(expected.test)));
+        EXPECT_EQ(Bits(row.value(QStringLiteral("p")).toDouble()), Bits(expected.p.value));
+        EXPECT_EQ(Bits(row.value(QStringLiteral("holm_p")).toDouble()), Bits(expected.holmP.value));
+    }
+
+    // A figure without a value is null with its reason, in a record too.
+    const QJsonObject flat = QJsonDocument::fromJson(slc::ReportJson(Report(std::vector<double>(7, 2.5)))).object();
+    const QJsonObject flatSummary = flat.value(QStringLiteral("summary")).toArray().at(5).toObject();
+    EXPECT_EQ(flatSummary.value(QStringLiteral("test")), QJsonValue(QStringLiteral("mann_kendall")));
+    EXPECT_TRUE(flatSummary.value(QStringLiteral("p")).isNull());
+    EXPECT_FALSE(flatSummary.value(QStringLiteral("reasons")).toObject().value(QStringLiteral("p")).toString().isEmpty());
 }
 
 } // namespace
