@@ -11,7 +11,7 @@ namespace slc {
 
 class FakeInteraction : public Interaction {
 public:
-    enum class Kind { Error, Message, OpenFile, SaveFile, Dialog, Beep };
+    enum class Kind { Error, Message, OpenFile, SaveFile, Dialog, Beep, Question };
     struct Event {
         Kind kind;
         QString text; // the message, the file name answered, or the dialog's objectName()
@@ -31,6 +31,7 @@ public:
     QString GetSaveFileName(const QStringList &filters, QString &chosenFilter) override;
     int ExecDialog(QDialog *dialog) override;
     void Beep() override;
+    SaveAnswer AskToSave(const QString &text) override;
 
     // Answers, used in order; when a queue is empty the user cancels.
     std::deque<QString> openFileNames;
@@ -41,6 +42,12 @@ public:
     QStringList offeredFilters;
     // Each answer may fill in the dialog before returning its result.
     std::deque<std::function<int(QDialog *)>> dialogAnswers;
+
+    // The answers to the questions before work is lost, used in order; when none is left the
+    // user cancels.
+    std::deque<SaveAnswer> saveAnswers;
+    // The texts of the questions asked, in order.
+    std::vector<QString> Questions() const;
 
     // Called as each error box opens, to look at the window the user sees behind it.
     std::function<void(const QString &)> onError;

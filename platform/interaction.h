@@ -8,6 +8,9 @@ class QWidget;
 
 namespace slc {
 
+// The answers to the question before work is lost.
+enum class SaveAnswer { Save, DontSave, Cancel };
+
 class Interaction {
 public:
     virtual ~Interaction() = default;
@@ -26,6 +29,9 @@ public:
     virtual int ExecDialog(QDialog *dialog) = 0;
     // The refusal sound of an input control.
     virtual void Beep() = 0;
+    // The question before unsaved work would be lost: question icon, the buttons "Snimi",
+    // "Ne snimaj" and "Otkazi"; Esc and the close box cancel.
+    virtual SaveAnswer AskToSave(const QString &text) = 0;
 
     // The interaction in force: the real Qt one unless a test has put its own in place.
     static Interaction &Current();

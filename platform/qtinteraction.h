@@ -15,6 +15,7 @@ public:
     QString GetSaveFileName(const QStringList &filters, QString &chosenFilter) override;
     int ExecDialog(QDialog *dialog) override;
     void Beep() override;
+    SaveAnswer AskToSave(const QString &text) override;
 };
 
 // Sets up a series file dialog: the one filter "Text files (*.txt)", matching any letter case

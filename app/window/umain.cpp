@@ -10,6 +10,7 @@
 #include "platform/spinedit.h"
 #include "simulation/simulator.h"
 #include "app/editor/udata.h"
+#include "app/window/seriesundo.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -157,6 +158,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     setAcceptDrops(true);
     move(124, 95);
     resize(605, 417 + MainMenu->sizeHint().height());
+    // Undo, the files used and the window's place as it was last closed.
+    CreateSafetyNets();
     speK->setFocus();
     FormCreate();
     frmData = new TfrmData(this);

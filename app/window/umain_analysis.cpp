@@ -59,8 +59,11 @@ void TfrmMain::btnTestirajClick()
 
 void TfrmMain::btnSredineClick()
 {
-    Series2.ClearPoints();
-    MovingAverage(static_cast<std::uint16_t>(speK->Value()));
+    // A failed average has cleared the old line, so it is a step too.
+    RunSeriesStep(tr("pokretnu sredinu"), SeriesOrigin::Kept, [this] {
+        Series2.ClearPoints();
+        MovingAverage(static_cast<std::uint16_t>(speK->Value()));
+    }, true);
 }
 
 slc::Real6 TfrmMain::SeriesMean()

@@ -6,6 +6,7 @@
 #include "series/seriesdisk.h"
 #include "series/seriesvalues.h"
 #include "app/editor/udata.h"
+#include "app/window/seriesundo.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -40,15 +41,17 @@ void TfrmMain::btnNewClick()
     frmData->Grid().SetValues({std::string()});
     if (!EditorAccepted(frmData))
         return;
-    LoadSeriesFromGrid();
-    EnableAnalysis();
+    RunSeriesStep(tr("novu seriju"), SeriesOrigin::UserData, [this] {
+        LoadSeriesFromGrid();
+        EnableAnalysis();
+    });
 }
 
 void TfrmMain::btnShowClick()
 {
     frmData->Grid().SetValues(slc::SeriesTexts(Series1, SeriesLength));
     if (EditorAccepted(frmData))
-        LoadSeriesFromGrid();
+        RunSeriesStep(tr("izmenu serije"), SeriesOrigin::UserData, [this] { LoadSeriesFromGrid(); });
 }
 
 void TfrmMain::LoadSeriesFromGrid()
@@ -70,8 +73,11 @@ void TfrmMain::LoadSeriesFromFile(const QString &fileName)
 {
     // The whole file is read and converted first: a file that cannot be opened, or a bad line,
     // changes nothing.
-    ReplaceSeries(slc::LoadSeriesFile(fileName), false);
-    EnableAnalysis();
+    RunSeriesStep(tr("otvaranje fajla"), SeriesOrigin::Generated, [this, &fileName] {
+        ReplaceSeries(slc::LoadSeriesFile(fileName), false);
+        EnableAnalysis();
+    });
+    RememberFile(fileName);
 }
 
 void TfrmMain::OpenFile(const QString &fileName)
@@ -133,4 +139,8 @@ void TfrmMain::btnSaveClick()
     if (fileName.isEmpty())
         return;
     slc::SaveSeriesFile(fileName, frmData->Grid().Column());
+    if (m_userSeries)
+        m_userSeries->saved = true;
+    m_saved = true;
+    RememberFile(fileName);
 }

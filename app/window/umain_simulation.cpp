@@ -11,8 +11,10 @@ void TfrmMain::btnGeneratorClick()
 {
     // The old series and its moving average give way only to a simulation that has run to its
     // end, so SimulateSeries replaces both stores itself.
-    SimulateSeries();
-    EnableAnalysis();
+    RunSeriesStep(tr("simulaciju"), SeriesOrigin::Generated, [this] {
+        SimulateSeries();
+        EnableAnalysis();
+    });
 }
 
 void TfrmMain::SimulateSeries()

@@ -4,6 +4,7 @@
 #include "analysis/report.h"
 #include "analysis/testrun.h"
 #include "chartinvariants.h"
+#include "privatesettings.h"
 #include "app/chart/chartview.h"
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
@@ -136,6 +137,7 @@ constexpr double SmallestReal6 = 0x1p-128;
 } // namespace
 
 struct Monkey::Window {
+    PrivateSettings settings;
     slc::FakeInteraction user;
     QTemporaryDir folder;
     TfrmMain window;

@@ -216,7 +216,8 @@ TEST_F(MainWindowTest, MenuHasItsItemsWithTheirKeysAndNoUnderlines)
     EXPECT_EQ(window.MainMenu->actions(),
               (QList<QAction *>{window.Podaci1->menuAction(), window.Testiranja1->menuAction(),
                                 window.Izlaz1}));
-    EXPECT_EQ(window.Podaci1->actions(),
+    // The described items come first; the items added after them are checked with their commands.
+    EXPECT_EQ(window.Podaci1->actions().mid(0, 4),
               (QList<QAction *>{window.Novi1, window.Otvori1, window.Prikazi1, window.Snimi1}));
     EXPECT_EQ(window.Testiranja1->actions(),
               (QList<QAction *>{window.Testiraj, window.Pokretnasredina1, window.Detaljitestiranja1}));

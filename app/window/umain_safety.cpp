@@ -1,0 +1,171 @@
+// The main window's safety nets: undo and redo of the series, the question before unsaved work
+// is lost, the files used, and the window's place between runs.
+#include "umain.h"
+
+#include "app/window/seriesundo.h"
+#include "app/window/settings.h"
+#include "platform/interaction.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QUndoStack>
+
+void TfrmMain::CreateSafetyNets()
+{
+    m_undo = std::make_unique<slc::SeriesUndo>([this] { return CaptureSeriesState(); },
+                                               [this](const slc::SeriesState &state) {
+                                                   RestoreSeriesState(state);
+                                               });
+    QUndoStack &stack = m_undo->Stack();
+
+    // Room is left before the files used for the items that other commands add to "Serija".
+    Skorasnjifajlovi1 = Podaci1->addMenu(tr("Skorasnji fajlovi"));
+    Skorasnjifajlovi1->setObjectName(QStringLiteral("Skorasnjifajlovi1"));
+    Skorasnjifajlovi1->menuAction()->setObjectName(QStringLiteral("Skorasnjifajlovi1"));
+
+    Ponisti1 = Podaci1->addAction(tr("Ponisti"));
+    Ponisti1->setObjectName(QStringLiteral("Ponisti1"));
+    Ponisti1->setShortcut(Qt::CTRL | Qt::Key_Z);
+    Ponovi1 = Podaci1->addAction(tr("Ponovi"));
+    Ponovi1->setObjectName(QStringLiteral("Ponovi1"));
+    Ponovi1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                           QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    const auto name = [](const QString &verb, const QString &step) {
+        return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+    };
+    const auto follow = [this, &stack, name] {
+        Ponisti1->setText(name(tr("Ponisti"), stack.undoText()));
+        Ponisti1->setEnabled(stack.canUndo());
+        Ponovi1->setText(name(tr("Ponovi"), stack.redoText()));
+        Ponovi1->setEnabled(stack.canRedo());
+    };
+    connect(&stack, &QUndoStack::indexChanged, this, follow);
+    connect(&stack, &QUndoStack::cleanChanged, this, follow);
+    follow();
+    connect(Ponisti1, &QAction::triggered, this, [this] { RunCommand(&TfrmMain::PonistiClick); });
+    connect(Ponovi1, &QAction::triggered, this, [this] { RunCommand(&TfrmMain::PonoviClick); });
+
+    RefreshRecentMenu(slc::RecentFiles());
+    slc::RestoreWindowPlace(*this);
+}
+
+void TfrmMain::PonistiClick()
+{
+    m_undo->Stack().undo();
+}
+
+void TfrmMain::PonoviClick()
+{
+    m_undo->Stack().redo();
+}
+
+slc::SeriesState TfrmMain::CaptureSeriesState() const
+{
+    slc::SeriesState state = slc::CaptureStores(Series1, Series2);
+    state.length = SeriesLength;
+    state.analysis = btnTestiraj->isEnabled();
+    state.user = m_userSeries;
+    return state;
+}
+
+void TfrmMain::RestoreSeriesState(const slc::SeriesState &state)
+{
+    slc::RestoreStores(state, Series1, Series2);
+    SeriesLength = state.length;
+    for (QAction *item : {Testiraj, Pokretnasredina1, Detaljitestiranja1})
+        item->setEnabled(state.analysis);
+    btnTestiraj->setEnabled(state.analysis);
+    btnSredine->setEnabled(state.analysis);
+    m_userSeries = state.user;
+}
+
+void TfrmMain::RunSeriesStep(const QString &name, SeriesOrigin origin,
+                             const std::function<void()> &change, bool stepEvenIfFailed)
+{
+    slc::SeriesState before = CaptureSeriesState();
+    const auto push = [&] {
+        if (origin == SeriesOrigin::Generated)
+            m_userSeries.reset();
+        // OK in the editor with every value as it was leaves the same series, saved or not.
+        if (origin == SeriesOrigin::UserData && (!m_userSeries || Series1.YValues() != before.values
+                                                 || Series2.YValues().empty() != before.average.empty()))
+            m_userSeries = std::make_shared<slc::UserSeriesMark>();
+        m_undo->Push(std::move(before), name);
+    };
+    try {
+        change();
+    } catch (...) {
+        if (stepEvenIfFailed)
+            push();
+        throw;
+    }
+    push();
+}
+
+bool TfrmMain::HoldsUnsavedSeries() const
+{
+    return (m_userSeries && !m_userSeries->saved) || m_undo->HoldsUnsavedSeries();
+}
+
+void TfrmMain::RememberFile(const QString &fileName)
+{
+    RefreshRecentMenu(slc::AddRecentFile(fileName));
+}
+
+void TfrmMain::RefreshRecentMenu(const QStringList &files)
+{
+    Skorasnjifajlovi1->clear();
+    for (const QString &file : files) {
+        QString caption = QDir::toNativeSeparators(file);
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction *item = Skorasnjifajlovi1->addAction(caption);
+        connect(item, &QAction::triggered, this,
+                [this, file] { RunCommand([this, file] { OpenRecentFile(file); }); });
+    }
+    Skorasnjifajlovi1->setEnabled(!files.isEmpty());
+}
+
+void TfrmMain::OpenRecentFile(const QString &fileName)
+{
+    if (!QFileInfo(fileName).isFile()) {
+        RefreshRecentMenu(slc::RemoveRecentFile(fileName));
+        slc::Interaction::Current().ShowMessage(
+            tr("Fajl %1 vise ne postoji; uklonjen je iz skorasnjih fajlova")
+                .arg(QDir::toNativeSeparators(fileName)));
+        return;
+    }
+    LoadSeriesFromFile(fileName);
+}
+
+bool TfrmMain::SaveUnsavedSeries()
+{
+    QUndoStack &stack = m_undo->Stack();
+    const int back = stack.index();
+    if (!(m_userSeries && !m_userSeries->saved))
+        stack.setIndex(m_undo->NearestUnsavedIndex());
+    m_saved = false;
+    RunCommand(&TfrmMain::btnSaveClick);
+    if (stack.index() != back)
+        RunCommand([&stack, back] { stack.setIndex(back); });
+    return m_saved;
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    while (HoldsUnsavedSeries()) {
+        const slc::SaveAnswer answer = slc::Interaction::Current().AskToSave(
+            tr("Serija nije snimljena. Snimiti je pre izlaska?"));
+        if (answer == slc::SaveAnswer::DontSave)
+            break;
+        if (answer == slc::SaveAnswer::Cancel || !SaveUnsavedSeries()) {
+            event->ignore();
+            return;
+        }
+    }
+    slc::SaveWindowPlace(*this);
+    event->accept();
+}
