@@ -13,6 +13,16 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QUndoStack>
+#include <cstring>
+
+namespace {
+
+bool SameBits(const std::vector<double> &a, const std::vector<double> &b)
+{
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+}
+
+} // namespace
 
 void TfrmMain::CreateSafetyNets()
 {
@@ -90,9 +100,9 @@ void TfrmMain::RunSeriesStep(const QString &name, SeriesOrigin origin,
     const auto push = [&] {
         if (origin == SeriesOrigin::Generated)
             m_userSeries.reset();
-        // OK in the editor with every value as it was leaves the same series, saved or not.
-        if (origin == SeriesOrigin::UserData && (!m_userSeries || Series1.YValues() != before.values
-                                                 || Series2.YValues().empty() != before.average.empty()))
+        // OK in the editor with every value as it was leaves the same series, saved or not, the
+        // user's or not.
+        if (origin == SeriesOrigin::UserData && !SameBits(Series1.YValues(), before.values))
             m_userSeries = std::make_shared<slc::UserSeriesMark>();
         m_undo->Push(std::move(before), name);
     };
