@@ -106,6 +106,7 @@ TEST_F(UndoWindowTest, TypedSeriesComesBackBitForBitAfterASimulation)
     const std::array<QString, 8> labels = LabelTexts();
     EXPECT_EQ(Menu(), (UndoMenu{"Ponisti simulaciju", true, "Ponovi", false}));
     EXPECT_EQ(Steps(), 3);
+    user.Clear();
 
     // Each state in turn, by each of the keys and by the menu.
     const struct {
