@@ -53,8 +53,12 @@ void TfrmMain::CreateSafetyNets()
         Ponovi1->setText(name(tr("Ponovi"), stack.redoText()));
         Ponovi1->setEnabled(stack.canRedo());
     };
+    // A full stack drops its oldest step as it takes a new one, and its index may stay the same.
     connect(&stack, &QUndoStack::indexChanged, this, follow);
-    connect(&stack, &QUndoStack::cleanChanged, this, follow);
+    connect(&stack, &QUndoStack::undoTextChanged, this, follow);
+    connect(&stack, &QUndoStack::redoTextChanged, this, follow);
+    connect(&stack, &QUndoStack::canUndoChanged, this, follow);
+    connect(&stack, &QUndoStack::canRedoChanged, this, follow);
     follow();
     connect(Ponisti1, &QAction::triggered, this, [this] { RunCommand(&TfrmMain::PonistiClick); });
     connect(Ponovi1, &QAction::triggered, this, [this] { RunCommand(&TfrmMain::PonoviClick); });

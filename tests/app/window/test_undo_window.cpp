@@ -231,7 +231,12 @@ TEST_F(UndoWindowTest, TwentyStepsAreKept)
     for (int i = 0; i < 24; ++i)
         Click(window.btnSredine);
     EXPECT_EQ(Steps(), 20);
-    for (int i = 0; i < 20; ++i)
+    // A full stack names its newest step.
+    Click(window.btnGenerator);
+    EXPECT_EQ(Steps(), 20);
+    EXPECT_EQ(window.Ponisti1->text(), QStringLiteral("Ponisti simulaciju"));
+    window.Ponisti1->trigger();
+    for (int i = 0; i < 19; ++i)
         window.Ponisti1->trigger();
     EXPECT_FALSE(window.Ponisti1->isEnabled());
     // The oldest steps, the opening among them, are gone: the line of the fifth average stays.
