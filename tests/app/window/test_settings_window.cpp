@@ -4,6 +4,7 @@
 #include "app/window/settings.h"
 
 #include <QMenu>
+#include <QScreen>
 
 namespace {
 
@@ -93,6 +94,21 @@ TEST_F(SettingsWindowTest, PlaceAndFilesComeBackAfterARestartAndTheFieldsDoNot)
     EXPECT_EQ(third.pos(), QPoint(124, 95));
     EXPECT_EQ(third.size().width(), 605);
     EXPECT_TRUE(RecentItems(third).isEmpty());
+}
+
+// A place remembered on a screen since unplugged comes back onto the screen there is.
+TEST_F(SettingsWindowTest, APlaceOffTheScreensComesBackOnOne)
+{
+    ASSERT_TRUE(ready);
+    window.move(9000, 7000);
+    QTest::qWait(0);
+    ASSERT_EQ(window.pos(), QPoint(9000, 7000));
+    ASSERT_TRUE(window.close());
+    TfrmMain second;
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    const QRect screen = second.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(second.frameGeometry().topLeft())) << second.pos().x() << ' ' << second.pos().y();
 }
 
 TEST_F(SettingsWindowTest, AnEmptyOrBrokenSettingsFileStartsAsDescribed)
