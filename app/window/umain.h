@@ -165,7 +165,8 @@ public:
     // which the exit asks about until it is saved.
     enum class SeriesOrigin { Kept, Generated, UserData };
     // Runs `change`, a command that replaces or changes the series, as one undoable step named
-    // `name` (as in "Ponisti " + name). A change that throws pushes no step, unless
+    // `name` (the menu then reads "Ponisti simulaciju" for "simulaciju"); an import command
+    // calls it with SeriesOrigin::UserData. A change that throws pushes no step, unless
     // `stepEvenIfFailed` (a moving average clears the old line before it can fail).
     void RunSeriesStep(const QString &name, SeriesOrigin origin, const std::function<void()> &change,
                        bool stepEvenIfFailed = false);

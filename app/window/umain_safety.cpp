@@ -32,7 +32,7 @@ void TfrmMain::CreateSafetyNets()
                                                });
     QUndoStack &stack = m_undo->Stack();
 
-    // Room is left before the files used for the items that other commands add to "Serija".
+    // After the described items of "Serija"; an import command's item goes before the files used.
     Skorasnjifajlovi1 = Podaci1->addMenu(tr("Skorasnji fajlovi"));
     Skorasnjifajlovi1->setObjectName(QStringLiteral("Skorasnjifajlovi1"));
     Skorasnjifajlovi1->menuAction()->setObjectName(QStringLiteral("Skorasnjifajlovi1"));
@@ -44,13 +44,11 @@ void TfrmMain::CreateSafetyNets()
     Ponovi1->setObjectName(QStringLiteral("Ponovi1"));
     Ponovi1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                            QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    const auto name = [](const QString &verb, const QString &step) {
-        return step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
-    };
-    const auto follow = [this, &stack, name] {
-        Ponisti1->setText(name(tr("Ponisti"), stack.undoText()));
+    // Each names its step: "Ponisti simulaciju"; the bare verb when there is none.
+    const auto follow = [this, &stack] {
+        Ponisti1->setText(stack.canUndo() ? tr("Ponisti %1").arg(stack.undoText()) : tr("Ponisti"));
         Ponisti1->setEnabled(stack.canUndo());
-        Ponovi1->setText(name(tr("Ponovi"), stack.redoText()));
+        Ponovi1->setText(stack.canRedo() ? tr("Ponovi %1").arg(stack.redoText()) : tr("Ponovi"));
         Ponovi1->setEnabled(stack.canRedo());
     };
     // A full stack drops its oldest step as it takes a new one, and its index may stay the same.
