@@ -56,7 +56,7 @@ struct Options {
     // What shapes the reading of a table, and means nothing without --column.
     QList<const QCommandLineOption *> ColumnOnly() const
     {
-        return {&sheet, &delimiter, &decimal, &header, &missing, &order, &tests};
+        return {&sheet, &delimiter, &decimal, &header, &missing, &order};
     }
     QList<const QCommandLineOption *> SimulateOnly() const { return {&n, &noise, &seed, &output}; }
 };

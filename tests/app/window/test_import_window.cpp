@@ -97,13 +97,15 @@ protected:
     }
 };
 
-TEST_F(ImportWindowTest, TheItemEndsTheSeriesMenuAfterTheDescribedOnes)
+TEST_F(ImportWindowTest, TheItemFollowsTheSeriesMenusDescribedOnes)
 {
     ASSERT_TRUE(ready);
     QStringList names;
     for (QAction *action : window.Podaci1->actions())
         names.append(action->objectName());
-    EXPECT_EQ(names, (QStringList{"Novi1", "Otvori1", "Prikazi1", "Snimi1", "Uvezi1"}));
+    // The added items in their order: the import, the files used, undo and redo.
+    EXPECT_EQ(names, (QStringList{"Novi1", "Otvori1", "Prikazi1", "Snimi1", "Uvezi1",
+                                  "Skorasnjifajlovi1", "Ponisti1", "Ponovi1"}));
     EXPECT_EQ(window.Uvezi1->text(), QStringLiteral("Uvezi podatke..."));
     EXPECT_EQ(window.Uvezi1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     EXPECT_EQ(window.Podaci1->title(), QStringLiteral("Serija"));
