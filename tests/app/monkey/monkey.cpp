@@ -134,7 +134,8 @@ struct Snapshot {
 bool SameSeries(const Snapshot &a, const Snapshot &b)
 {
     const auto bits = [](const std::vector<double> &x, const std::vector<double> &y) {
-        return x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size() * sizeof(double)) == 0;
+        return x.size() == y.size()
+            && (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(double)) == 0);
     };
     return bits(a.x1, b.x1) && bits(a.y1, b.y1) && bits(a.x2, b.x2) && bits(a.y2, b.y2)
            && a.length == b.length && a.chart1 == b.chart1 && a.chart2 == b.chart2 && a.analysis == b.analysis;
@@ -675,7 +676,8 @@ std::string Monkey::Window::Record(const std::string &verb, const Snapshot &befo
     if (verb == "open" || verb == "simulate")
         user = 0;
     else if ((verb == "new" || verb == "edit") && !(before.y1.size() == after.y1.size()
-             && std::memcmp(before.y1.data(), after.y1.data(), after.y1.size() * sizeof(double)) == 0))
+             && (after.y1.empty()
+                 || std::memcmp(before.y1.data(), after.y1.data(), after.y1.size() * sizeof(double)) == 0)))
         user = ++users;
     history.resize(at + 1);
     history.push_back({after, user});
