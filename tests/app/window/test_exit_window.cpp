@@ -14,17 +14,6 @@ class ExitWindowTest : public SeriesWindowTest {
 protected:
     ExitWindowTest() { window.Random = std::make_unique<slc::SeededRandomSource>(3); }
 
-    void TypeSeries(const std::vector<QString> &values)
-    {
-        WhenEditorOpens([&] {
-            for (std::size_t i = 1; i < values.size(); ++i)
-                Click(Editor().btnNova);
-            for (std::size_t i = 0; i < values.size(); ++i)
-                TypeIntoCell(int(i) + 1, values[i]);
-            Click(Editor().btnOk);
-        });
-        Click(window.btnNew);
-    }
     void EditOk(std::function<void()> act)
     {
         WhenEditorOpens([this, act] {

@@ -49,19 +49,6 @@ protected:
         QTest::keyClick(window.btnNew, keys.key(), keys.keyboardModifiers());
     }
 
-    // "Nova serija" with `values` typed into the grid, closed with OK.
-    void TypeSeries(const std::vector<QString> &values)
-    {
-        WhenEditorOpens([&] {
-            for (std::size_t i = 1; i < values.size(); ++i)
-                Click(Editor().btnNova);
-            for (std::size_t i = 0; i < values.size(); ++i)
-                TypeIntoCell(int(i) + 1, values[i]);
-            Click(Editor().btnOk);
-        });
-        Click(window.btnNew);
-    }
-
     std::array<QString, 8> LabelTexts() const
     {
         std::array<QString, 8> texts;
