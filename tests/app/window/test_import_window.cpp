@@ -228,3 +228,53 @@ TEST_F(ImportWindowTest, ADroppedTableFileOpensTheDialogAndASeriesFileOpensAsBef
 }
 
 } // namespace
+
+namespace {
+
+// An import is one undoable step after the commands before it: a cancelled and a failing import
+// add none, undo brings the opened series and its moving average back bit for bit, redo the
+// imported one; the imported series is the user's, so the exit asks before it is lost.
+TEST_F(ImportWindowTest, AnImportIsOneStepAfterAFailedOneAndUndoBringsTheSeriesBack)
+{
+    ASSERT_TRUE(ready);
+    MakeEarlierSeries();
+    const std::vector<double> opened = window.Series1.YValues();
+    const std::vector<double> average = window.Series2.YValues();
+    ASSERT_EQ(window.Ponisti1->text(), QStringLiteral("Ponisti pokretnu sredinu"));
+    const QString path = WriteFile("kurs.csv", kRates);
+
+    WhenImportOpens([](slc::ImportDialog &) {});
+    Import(path);
+    WhenImportOpens([&](slc::ImportDialog &dialog) {
+        dialog.cmbMissing->setCurrentIndex(1);   // the row of "n/a" now stops the import
+        ClickOk(dialog);
+        dialog.reject();
+    });
+    Import(path);
+    ASSERT_EQ(user.Errors().size(), 1u);
+    EXPECT_EQ(Bits(window.Series1.YValues()), Bits(opened));
+    EXPECT_EQ(window.Ponisti1->text(), QStringLiteral("Ponisti pokretnu sredinu"));
+
+    WhenImportOpens([&](slc::ImportDialog &dialog) {
+        dialog.cmbMissing->setCurrentIndex(0);
+        ClickOk(dialog);
+    });
+    Import(path);
+    ExpectSeries({"117.13", "117.15", "117.20", "117.18", "117.21"});
+    EXPECT_EQ(window.Ponisti1->text(), QStringLiteral("Ponisti uvoz"));
+
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Bits(window.Series1.YValues()), Bits(opened));
+    EXPECT_EQ(Bits(window.Series2.YValues()), Bits(average));
+    EXPECT_EQ(window.Ponovi1->text(), QStringLiteral("Ponovi uvoz"));
+    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+    ExpectSeries({"117.13", "117.15", "117.20", "117.18", "117.21"});
+
+    // The user cancels the question, and the window stays.
+    window.Izlaz1->trigger();
+    EXPECT_EQ(user.Questions(),
+              std::vector<QString>{QStringLiteral("Serija nije snimljena. Snimiti je pre izlaska?")});
+    EXPECT_TRUE(window.isVisible());
+}
+
+} // namespace
