@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "boxpierce.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
@@ -28,8 +29,8 @@ FigureList PartialAutocorrelations(const std::vector<double> &r)
             top -= previous[j] * r[k - j - 1];
         if (!(variance > 0.0L)) {
             out.values.clear();
-            out.reason = NoValue("serija je potpuno predvidiva iz ranijih vrednosti (varijansa "
-                                 "greske predvidjanja je nula)");
+            out.reason = NoValue(SLC_TR_NOOP("analysis", "serija je potpuno predvidiva iz ranijih vrednosti "
+                                                          "(varijansa greske predvidjanja je nula)"));
             return out;
         }
         const long double kk = top / variance;
@@ -59,7 +60,7 @@ BoxPierceFigures BoxPierceTest(std::size_t n, const FigureList &r)
         return f;
     }
     if (f.lags == 0) {
-        const std::string reason = NoValue("nema nijednog pomaka");
+        const std::string reason = NoValue(SLC_TR_NOOP("analysis", "nema nijednog pomaka"));
         f.q = f.p = Figure::None(reason);
         f.pacf.reason = reason;
         return f;

@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "report.h"
 
 #include "analysis/cycliccorrelation.h"
@@ -33,8 +34,8 @@ std::string Whole(std::size_t count)
     return std::to_string(count);
 }
 
-const std::string constant = "serija je konstantna";
-const std::string tooLongForWindow = "serija ima vise od 65535 vrednosti";
+const std::string constant = SLC_TR_NOOP("analysis", "serija je konstantna");
+const std::string tooLongForWindow = SLC_TR_NOOP("analysis", "serija ima vise od 65535 vrednosti");
 
 PValues ExactPValues(const std::vector<long double> &distribution, std::size_t observed)
 {
@@ -48,8 +49,8 @@ Figure WindowFigure(const std::function<Real6()> &compute, const std::string &wh
     try {
         return Figure::Of(compute().ToDouble());
     } catch (const std::exception &error) {
-        return Figure::None(NoValue((why.empty() ? std::string("racun se prekida") : why)
-                                    + " (prozor: " + error.what() + ")"));
+        return Figure::None(NoValue(Fill(SLC_TR_NOOP("analysis", "%1 (prozor: %2)"),
+                                         {why.empty() ? SLC_TR_NOOP("analysis", "racun se prekida") : why, error.what()})));
     }
 }
 
@@ -93,7 +94,7 @@ SeriesFigures SeriesPart(const Input &in)
     SeriesFigures f;
     f.n = in.n;
     if (in.n == 0) {
-        const std::string reason = NoValue("serija je prazna");
+        const std::string reason = NoValue(SLC_TR_NOOP("analysis", "serija je prazna"));
         f.mean = f.minimum = f.maximum = Figure::None(reason);
     } else {
         f.mean = Figure::Of(static_cast<double>(Sum(in.values) / in.n));
@@ -103,7 +104,7 @@ SeriesFigures SeriesPart(const Input &in)
     }
     f.windowMean = in.fitsWindow
         ? WindowFigure([&] { return SeriesMean(in.series, in.windowN); },
-                       in.n == 0 ? "serija je prazna" : "")
+                       in.n == 0 ? SLC_TR_NOOP("analysis", "serija je prazna") : "")
         : Figure::None(NoValue(tooLongForWindow));
     return f;
 }
@@ -112,10 +113,11 @@ SeriesFigures SeriesPart(const Input &in)
 std::string VerdictRule(const std::string &statistic, const std::string &verdicts, double alpha)
 {
     const auto number = [](Extended x) { return FormatFixed(x, 18, 2); };
-    return verdicts + " kada je integral normalne gustine od 0 do |" + statistic + "| veci od "
-        + FormatFixed(0.5L, 18, 1) + " - alfa = " + number(0.5L - alpha) + ", tj. kada je P(Z > |" + statistic
-        + "|) manje od alfa = " + number(alpha) + ", odnosno dvostrana p-vrednost manja od 2 alfa = "
-        + number(2.0L * alpha) + "; inace NE";
+    return Fill(SLC_TR_NOOP("analysis", "%1 kada je integral normalne gustine od 0 do |%2| veci od %3 - alfa = "
+                                    "%4, tj. kada je P(Z > |%2|) manje od alfa = %5, odnosno dvostrana "
+                                    "p-vrednost manja od 2 alfa = %6; inace NE"),
+                {verdicts, statistic, FormatFixed(0.5L, 18, 1), number(0.5L - alpha), number(alpha),
+                 number(2.0L * alpha)});
 }
 
 // The window's statistic and its verdict at the alpha typed as `alphaText`.
@@ -134,7 +136,7 @@ void AddWindowFigures(const Input &in, const WindowTest &test, const std::string
         v.alpha = Figure::Of(static_cast<double>(TextToInt(alphaText) * 0.01L));
         v.rule = VerdictRule(test.statisticName, test.verdicts, v.alpha.value);
     } catch (const std::exception &error) {
-        v.alpha = Figure::None(NoValue("alfa nije ceo broj (prozor: " + std::string(error.what()) + ")"));
+        v.alpha = Figure::None(NoValue(Fill(SLC_TR_NOOP("analysis", "alfa nije ceo broj (prozor: %1)"), {error.what()})));
     }
     if (!in.fitsWindow) {
         f.windowStatistic = Figure::None(NoValue(tooLongForWindow));
@@ -142,7 +144,7 @@ void AddWindowFigures(const Input &in, const WindowTest &test, const std::string
         return;
     }
     f.windowStatistic = WindowFigure([&] { return test.statistic(in.series, in.windowN); },
-                                     in.n < 2 ? "potrebne su bar 2 vrednosti" : "");
+                                     in.n < 2 ? Fill(SLC_TR_NOOP("analysis", "potrebne su bar %1 vrednosti"), {"2"}) : "");
     if (!f.windowStatistic.HasValue())
         v.reason = f.windowStatistic.reason;
     else if (!v.alpha.HasValue())
@@ -154,12 +156,13 @@ void AddWindowFigures(const Input &in, const WindowTest &test, const std::string
 std::string TiesNote(const Input &in, const std::string &whatTiesAreNot)
 {
     if (in.isConstant)
-        return "Serija je konstantna: svi susedi su jednaki, pa test nema smisla; prozor ipak racuna "
-               "svoju statistiku.";
+        return SLC_TR_NOOP("analysis", "Serija je konstantna: svi susedi su jednaki, pa test nema smisla; prozor "
+                           "ipak racuna svoju statistiku.");
     if (in.ties == 0)
         return std::string();
-    return "Jednaki susedi (" + Whole(in.ties) + ") " + whatTiesAreNot
-        + "; p-vrednosti pretpostavljaju seriju bez jednakih vrednosti.";
+    return Fill(SLC_TR_NOOP("analysis", "Jednaki susedi (%1) %2; p-vrednosti pretpostavljaju seriju bez jednakih "
+                                    "vrednosti."),
+                {Whole(in.ties), whatTiesAreNot});
 }
 
 // Fills the figures that follow from the count, its mean and its variance; the exact p-values
@@ -178,15 +181,15 @@ void AddCountFigures(const Input &in, std::size_t count, double expected, double
     f.z = Figure::Of((static_cast<double>(count) - expected) / std::sqrt(variance));
     f.normal = NormalPValues(f.z.value);
     f.exact = in.n <= ExactLimit ? ExactPValues(distributionOf(in.n), count)
-                                 : NoPValues(NoValue("tacna raspodela se racuna za n do "
-                                                     + Whole(ExactLimit)));
+                                 : NoPValues(NoValue(Fill(SLC_TR_NOOP("analysis", "tacna raspodela se racuna za n do %1"),
+                                                          {Whole(ExactLimit)})));
 }
 
 CountTestFigures RisePart(const Input &in, const std::string &alphaText)
 {
     CountTestFigures f;
     f.n = in.n;
-    AddWindowFigures(in, {RiseStatistic, TrendVerdict, "Rn", "Rastuci ili Opadajuci (po znaku Rn)"},
+    AddWindowFigures(in, {RiseStatistic, TrendVerdict, "Rn", SLC_TR_NOOP("analysis", "Rastuci ili Opadajuci (po znaku Rn)")},
                      alphaText, f);
     if (in.n < 2) {
         const std::string reason = NeedsValues(2);
@@ -200,7 +203,7 @@ CountTestFigures RisePart(const Input &in, const std::string &alphaText)
     f.ties = Figure::Of(static_cast<double>(in.ties));
     const double n = static_cast<double>(in.n);
     AddCountFigures(in, rises, (n - 1) / 2, (n + 1) / 12, RiseDistribution<long double>, f);
-    f.note = TiesNote(in, "se ne broje kao rast");
+    f.note = TiesNote(in, SLC_TR_NOOP("analysis", "se ne broje kao rast"));
     return f;
 }
 
@@ -208,7 +211,7 @@ CountTestFigures TurningPointPart(const Input &in, const std::string &alphaText)
 {
     CountTestFigures f;
     f.n = in.n;
-    AddWindowFigures(in, {TurningPointStatistic, SeasonalVerdict, "Zn", "DA"}, alphaText, f);
+    AddWindowFigures(in, {TurningPointStatistic, SeasonalVerdict, "Zn", SLC_TR_NOOP("analysis", "DA")}, alphaText, f);
     f.ties = in.n < 2 ? Figure::None(NeedsValues(2)) : Figure::Of(static_cast<double>(in.ties));
     if (in.n < 3) {
         const std::string reason = NeedsValues(3);
@@ -224,7 +227,7 @@ CountTestFigures TurningPointPart(const Input &in, const std::string &alphaText)
     const double n = static_cast<double>(in.n);
     AddCountFigures(in, turns, 2 * (n - 2) / 3, (16 * n - 29) / 90,
                     TurningPointDistribution<long double>, f);
-    f.note = TiesNote(in, "nisu tacke zaokreta");
+    f.note = TiesNote(in, SLC_TR_NOOP("analysis", "nisu tacke zaokreta"));
     return f;
 }
 
@@ -245,7 +248,7 @@ RunsFigures RunsPart(const Input &in)
 {
     RunsFigures f;
     if (in.n == 0) {
-        const std::string reason = NoValue("serija je prazna");
+        const std::string reason = NoValue(SLC_TR_NOOP("analysis", "serija je prazna"));
         f.median = f.atMedian = f.above = f.below = f.runs = f.expected = f.variance = f.z =
             Figure::None(reason);
         f.normal = f.exact = NoPValues(reason);
@@ -269,9 +272,9 @@ RunsFigures RunsPart(const Input &in)
 
     std::string reason;
     if (above + below == 0)
-        reason = NoValue("sve vrednosti su jednake medijani");
+        reason = NoValue(SLC_TR_NOOP("analysis", "sve vrednosti su jednake medijani"));
     else if (above == 0 || below == 0)
-        reason = NoValue("sve vrednosti razlicite od medijane su sa iste strane medijane");
+        reason = NoValue(SLC_TR_NOOP("analysis", "sve vrednosti razlicite od medijane su sa iste strane medijane"));
     if (!reason.empty()) {
         f.runs = above + below == 0 ? Figure::None(reason) : Figure::Of(1.0);
         f.expected = f.variance = f.z = Figure::None(reason);
@@ -287,13 +290,14 @@ RunsFigures RunsPart(const Input &in)
         f.z = Figure::Of((static_cast<double>(runs) - f.expected.value) / std::sqrt(f.variance.value));
         f.normal = NormalPValues(f.z.value);
     } else {
-        f.z = Figure::None(NoValue("varijansa broja nizova je nula"));
+        f.z = Figure::None(NoValue(SLC_TR_NOOP("analysis", "varijansa broja nizova je nula")));
         f.normal = NoPValues(f.z.reason);
     }
     f.exact = above + below <= ExactLimit
         ? ExactPValues(RunsDistribution(above, below), runs)
-        : NoPValues(NoValue("tacna raspodela se racuna za najvise " + Whole(ExactLimit)
-                            + " vrednosti iznad i ispod medijane"));
+        : NoPValues(NoValue(Fill(SLC_TR_NOOP("analysis", "tacna raspodela se racuna za najvise %1 vrednosti iznad "
+                                             "i ispod medijane"),
+                                 {Whole(ExactLimit)})));
     return f;
 }
 
@@ -379,11 +383,11 @@ void AddLagFigures(const Input &in, const Correlogram &correlogram, const std::s
         m = static_cast<std::uint16_t>(TextToInt(lagText));
         f.lag = Figure::Of(m);
     } catch (const std::exception &error) {
-        why = "m nije ceo broj";
-        f.lag = Figure::None(NoValue(why + " (prozor: " + error.what() + ")"));
+        why = SLC_TR_NOOP("analysis", "m nije ceo broj");
+        f.lag = Figure::None(NoValue(Fill(SLC_TR_NOOP("analysis", "%1 (prozor: %2)"), {why, error.what()})));
     }
     if (why.empty() && m >= in.n)
-        why = "m = " + Whole(m) + " nije manje od n = " + Whole(in.n);
+        why = Fill(SLC_TR_NOOP("analysis", "m = %1 nije manje od n = %2"), {Whole(m), Whole(in.n)});
     else if (why.empty() && in.isConstant)
         why = constant;
     f.cyclicAtLag = why.empty() ? correlogram.OrdinaryAndCyclic(m).second : Figure::None(NoValue(why));
@@ -399,7 +403,7 @@ AutocorrelationFigures AutocorrelationPart(const Input &in, const ReportSettings
     AutocorrelationFigures f;
     const Correlogram correlogram(in.values);
     AddLagFigures(in, correlogram, settings.run.lag, f);
-    f.band = in.n == 0 ? Figure::None(NoValue("serija je prazna"))
+    f.band = in.n == 0 ? Figure::None(NoValue(SLC_TR_NOOP("analysis", "serija je prazna")))
                        : Figure::Of(1.96 / std::sqrt(static_cast<double>(in.n)));
     f.lags = settings.lags > 0 && in.n >= 2
         ? std::min<std::size_t>(std::size_t(settings.lags), in.n - 1)
@@ -408,7 +412,7 @@ AutocorrelationFigures AutocorrelationPart(const Input &in, const ReportSettings
     if (in.n < 2)
         reason = NeedsValues(2);
     else if (in.isConstant)
-        reason = NoValue(constant + " (varijansa je nula)");
+        reason = NoValue(SLC_TR_NOOP("analysis", "serija je konstantna (varijansa je nula)"));
     if (!reason.empty()) {
         f.r.reason = f.cyclic.reason = reason;
         f.ljungBox = f.ljungBoxP = Figure::None(reason);

@@ -14,6 +14,9 @@
 #include "simulation/simulator.h"
 #include "app/reportformat/reportformat.h"
 
+#include "platform/language.h"
+
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,7 +44,7 @@ QString Text(const std::string &text)
 // The error's text as the error box shows it.
 QString ErrorText(const std::exception &error)
 {
-    return ErrorBoxText(Text(error.what()));
+    return ErrorBoxText(TrText(std::string_view(error.what())));
 }
 
 // Puts a decimal separator in force until the end of the scope.
@@ -101,7 +104,7 @@ FileReport ReportFile(const QString &name, const ReportRequest &request, char ou
     file.report = BuildReport(values, settings);
     // The window's own run is part of the report, its failure kept as the message it raised.
     if (!file.report->window.failure.empty())
-        file.errors.append(ErrorBoxText(Text(file.report->window.failure)));
+        file.errors.append(ErrorBoxText(TrText(file.report->window.failure)));
     if (request.k) {
         LineSeries series, average;
         ReplacePoints(series, values);
@@ -119,18 +122,18 @@ FileReport ReportFile(const QString &name, const ReportRequest &request, char ou
 
 QString AverageHeading(std::uint16_t k)
 {
-    return QStringLiteral("Pokretna sredina, k = %1").arg(k);
+    return QCoreApplication::translate("CommandLine", "Pokretna sredina, k = %1").arg(k);
 }
 
 // The file's name, the eight labels in the window's reading order (a label the run did not
 // reach is empty, as on a window just opened), the moving average's points, then the report.
 void WriteText(QTextStream &out, const FileReport &file)
 {
-    out << "Fajl: " << file.name << '\n';
+    out << QCoreApplication::translate("CommandLine", "Fajl: %1").arg(file.name) << '\n';
     if (!file.report)
         return;
     for (const std::optional<std::string> &label : file.report->window.lines)
-        out << Text(label.value_or(std::string())) << '\n';
+        out << TrText(label.value_or(std::string())) << '\n';
     if (file.k) {
         out << AverageHeading(*file.k) << '\n';
         for (const auto &[x, y] : file.average)
@@ -227,8 +230,10 @@ int ModelIndex(const QString &model)
 {
     for (std::size_t i = 0; i < kModelCaptions.size(); ++i) {
         const std::string_view caption = kModelCaptions[i];
+        // The caption as the window shows it in the language in force, or in the source language.
         if (model.compare(QLatin1String(caption.data(), qsizetype(caption.size())),
-                          Qt::CaseInsensitive) == 0)
+                          Qt::CaseInsensitive) == 0
+            || model.compare(TrText(caption), Qt::CaseInsensitive) == 0)
             return int(i);
     }
     return -1;
@@ -258,7 +263,7 @@ int RunSimulation(const SimulationRequest &request, QIODevice &standardOutput, Q
 {
     TFormulaEvaluator evaluator;
     QString parseMessage;
-    evaluator.SetMessageHandler([&](const std::string &message) { parseMessage = Text(message); });
+    evaluator.SetMessageHandler([&](const std::string &message) { parseMessage = TrText(message); });
 
     SimulationInput input;
     input.n = request.n;
@@ -298,7 +303,7 @@ int RunSimulation(const SimulationRequest &request, QIODevice &standardOutput, Q
 
 QString UsageText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("CommandLine", 
         "Upotreba:\n"
         "  slucajnost [FAJL]\n"
         "      Otvara prozor; FAJL otvara kao \"Otvori fajl\".\n"
@@ -327,6 +332,10 @@ QString UsageText()
         "\n"
         "  slucajnost --help       ovaj tekst\n"
         "  slucajnost --version    verzija programa\n"
+        "\n"
+        "      --lang JEZIK        jezik za ovo pokretanje: sr (srpski) ili en (engleski);\n"
+        "                          bez nje ispis je na srpskom, a prozor na jeziku iz\n"
+        "                          menija \"Jezik\"\n"
         "\n"
         "Izlazni status: 0 kad je sve uradjeno, 1 kad neki fajl nije procitan, testiran ili\n"
         "upisan, 2 kad je poziv pogresan.\n");

@@ -6,6 +6,9 @@
 #include "app/reportformat/reportformat.h"
 #include "series/seriesdisk.h"
 
+#include "platform/language.h"
+
+#include <QCoreApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -59,7 +62,7 @@ void FillFigureTable(QTableWidget *table, const slc::ReportSection &section)
         if (row.index == 0)
             rows.append(&row);
     table->setColumnCount(2);
-    table->setHorizontalHeaderLabels({QStringLiteral("Velicina"), QStringLiteral("Vrednost")});
+    table->setHorizontalHeaderLabels({QCoreApplication::translate("TfrmDetalji", "Velicina"), QCoreApplication::translate("TfrmDetalji", "Vrednost")});
     table->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i)
         SetRow(table, i, {rows[i]->label, slc::ReportValueText(*rows[i])});
@@ -99,13 +102,13 @@ QStringList ReportExtensions()
 const std::array<std::pair<const char *, const char *>, 7> &ShortTitles()
 {
     static const std::array<std::pair<const char *, const char *>, 7> titles = {{
-        {"series", "Serija"},
-        {"rise", "Test rasta"},
-        {"turning_points", "Tacke zaokreta"},
-        {"runs", "Nizovi"},
-        {"autocorrelation", "Autokorelacija"},
-        {"window", "Prozor"},
-        {"settings", "Podesavanja"},
+        {"series", QT_TRANSLATE_NOOP("TfrmDetalji", "Serija")},
+        {"rise", QT_TRANSLATE_NOOP("TfrmDetalji", "Test rasta")},
+        {"turning_points", QT_TRANSLATE_NOOP("TfrmDetalji", "Tacke zaokreta")},
+        {"runs", QT_TRANSLATE_NOOP("TfrmDetalji", "Nizovi")},
+        {"autocorrelation", QT_TRANSLATE_NOOP("TfrmDetalji", "Autokorelacija")},
+        {"window", QT_TRANSLATE_NOOP("TfrmDetalji", "Prozor")},
+        {"settings", QT_TRANSLATE_NOOP("TfrmDetalji", "Podesavanja")},
     }};
     return titles;
 }
@@ -123,7 +126,7 @@ QList<slc::ReportSection>::const_iterator FindSection(const QList<slc::ReportSec
 TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmDetalji"));
-    setWindowTitle(QStringLiteral("Detalji testiranja"));
+    setWindowTitle(tr("Detalji testiranja"));
 
     tabTestovi = new QTabWidget;
     tabTestovi->setObjectName(QStringLiteral("tabTestovi"));
@@ -140,27 +143,27 @@ TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(owner, Qt::Window)
         layout->addWidget(figures, 1);
         Tables.push_back(figures);
         if (section->key == QLatin1String("autocorrelation")) {
-            QTableWidget *lags = MakeTable(section->title + QStringLiteral(" po pomacima"));
+            QTableWidget *lags = MakeTable(tr("%1 po pomacima").arg(section->title));
             lags->setObjectName(QStringLiteral("tbl_") + section->key + QStringLiteral("_lags"));
             layout->addWidget(lags, 1);
             Tables.push_back(lags);
         }
-        const int index = tabTestovi->addTab(page, QLatin1String(tab));
+        const int index = tabTestovi->addTab(page, tr(tab));
         tabTestovi->setTabToolTip(index, section->title);
     }
     CreateChart();
 
-    auto *lagsLabel = new QLabel(QStringLiteral("Broj pomaka M:"));
+    auto *lagsLabel = new QLabel(tr("Broj pomaka M:"));
     speBrojPomaka = new QSpinBox;
     speBrojPomaka->setObjectName(QStringLiteral("speBrojPomaka"));
     speBrojPomaka->setRange(0, int(slc::MaxSeriesLength) - 1);
     // 0 stands for R's acf default, min(n - 1, floor(10 log10 n)).
-    speBrojPomaka->setSpecialValueText(QStringLiteral("podrazumevano"));
-    speBrojPomaka->setAccessibleName(QStringLiteral("Broj pomaka M"));
+    speBrojPomaka->setSpecialValueText(tr("podrazumevano"));
+    speBrojPomaka->setAccessibleName(tr("Broj pomaka M"));
     lagsLabel->setBuddy(speBrojPomaka);
-    btnKopiraj = new QPushButton(QStringLiteral("Kopiraj"));
+    btnKopiraj = new QPushButton(tr("Kopiraj"));
     btnKopiraj->setObjectName(QStringLiteral("btnKopiraj"));
-    btnSnimiIzvestaj = new QPushButton(QStringLiteral("Snimi izvestaj..."));
+    btnSnimiIzvestaj = new QPushButton(tr("Snimi izvestaj..."));
     btnSnimiIzvestaj->setObjectName(QStringLiteral("btnSnimiIzvestaj"));
 
     auto *buttons = new QHBoxLayout;
@@ -192,7 +195,7 @@ TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(owner, Qt::Window)
 void TfrmDetalji::CreateChart()
 {
     auto *chart = new QChart;
-    chart->setTitle(QStringLiteral("Korelogram"));
+    chart->setTitle(tr("Korelogram"));
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto *bars = new QBarSeries(chart);
@@ -230,7 +233,7 @@ void TfrmDetalji::CreateChart()
     }
     Korelogram = new QChartView(chart);
     Korelogram->setObjectName(QStringLiteral("Korelogram"));
-    Korelogram->setAccessibleName(QStringLiteral("Korelogram"));
+    Korelogram->setAccessibleName(tr("Korelogram"));
     Korelogram->setMinimumHeight(220);
 }
 
@@ -276,11 +279,11 @@ void TfrmDetalji::FillChart()
     m_bandUpper->clear();
     m_bandLower->clear();
     if (!f.r.HasValues()) {
-        chart->setTitle(QStringLiteral("Korelogram: ") + QString::fromStdString(f.r.reason));
+        chart->setTitle(tr("Korelogram: %1").arg(slc::TrText(f.r.reason)));
         lagAxis->setRange(0.5, 1.5);
         return;
     }
-    chart->setTitle(QStringLiteral("Korelogram"));
+    chart->setTitle(tr("Korelogram"));
     // On a value axis a bar stands at its index: index k holds lag k, and index 0 stays out of
     // the range shown.
     m_barsR->append(0.0);
@@ -318,7 +321,7 @@ namespace slc {
 
 QStringList ReportFileFilters()
 {
-    return {QStringLiteral("Tekst (*.txt)"), QStringLiteral("CSV (*.csv)"),
+    return {QCoreApplication::translate("TfrmDetalji", "Tekst (*.txt)"), QStringLiteral("CSV (*.csv)"),
             QStringLiteral("JSON (*.json)")};
 }
 
@@ -334,8 +337,10 @@ void SaveReportFile(const QString &fileName, ReportFileFormat format, const Rand
         : format == ReportFileFormat::Csv                     ? ReportCsv(report).toUtf8()
                                                               : ReportText(report).toUtf8();
     WriteWholeFile(fileName, bytes.constData(), bytes.size(),
-                   "Fajl izvestaja ne moze da se napravi: " + fileName.toStdString(),
-                   "Greska pri upisu izvestaja u fajl " + fileName.toStdString());
+                   QCoreApplication::translate("TfrmDetalji", "Fajl izvestaja ne moze da se napravi: %1")
+                       .arg(fileName).toStdString(),
+                   QCoreApplication::translate("TfrmDetalji", "Greska pri upisu izvestaja u fajl %1")
+                       .arg(fileName).toStdString());
 }
 
 } // namespace slc

@@ -5,6 +5,7 @@
 #include "analysis/movingaverage.h"
 #include "analysis/randomnesstests.h"
 #include "analysis/testrun.h"
+#include "platform/language.h"
 #include "platform/maskedit.h"
 #include "platform/spinedit.h"
 
@@ -26,7 +27,7 @@ public:
         const auto labels = m_window.ResultLabels();
         for (std::size_t i = 0; i < labels.size(); ++i)
             if (const std::optional<std::string> &text = m_report.lines[i])
-                labels[i]->setText(QString::fromStdString(*text));
+                labels[i]->setText(slc::TrText(*text));
     }
 
 private:
