@@ -582,6 +582,26 @@ written, 2 when the command line is wrong.
         <source>Greska pri upisu izvestaja u fajl %1</source>
         <translation>Error writing the report to the file %1</translation>
     </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>r(k)</source>
+        <translation>r(k)</translation>
+    </message>
+    <message>
+        <source>Cm(k)</source>
+        <translation>Cm(k)</translation>
+    </message>
+    <message>
+        <source>+1.96/sqrt(n)</source>
+        <translation>+1.96/sqrt(n)</translation>
+    </message>
+    <message>
+        <source>-1.96/sqrt(n)</source>
+        <translation>-1.96/sqrt(n)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>

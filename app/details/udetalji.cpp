@@ -72,7 +72,7 @@ void FillFigureTable(QTableWidget *table, const slc::ReportSection &section)
 // The table of a section's lists, one line per lag.
 void FillListTable(QTableWidget *table, const slc::ReportSection &section)
 {
-    QStringList columns{QStringLiteral("k")};
+    QStringList columns{QCoreApplication::translate("TfrmDetalji", "k")};
     int last = 0;
     for (const slc::ReportRow &row : section.rows) {
         if (row.index == 0)
@@ -199,8 +199,8 @@ void TfrmDetalji::CreateChart()
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto *bars = new QBarSeries(chart);
-    m_barsR = new QBarSet(QStringLiteral("r(k)"), bars);
-    m_barsCyclic = new QBarSet(QStringLiteral("Cm(k)"), bars);
+    m_barsR = new QBarSet(tr("r(k)"), bars);
+    m_barsCyclic = new QBarSet(tr("Cm(k)"), bars);
     m_barsR->setColor(QColor(200, 0, 0));
     m_barsCyclic->setColor(QColor(0, 0, 160));
     bars->append(m_barsR);
@@ -213,11 +213,11 @@ void TfrmDetalji::CreateChart()
         chart->addSeries(line);
         return line;
     };
-    m_bandUpper = bandLine(QStringLiteral("+1.96/sqrt(n)"));
-    m_bandLower = bandLine(QStringLiteral("-1.96/sqrt(n)"));
+    m_bandUpper = bandLine(tr("+1.96/sqrt(n)"));
+    m_bandLower = bandLine(tr("-1.96/sqrt(n)"));
 
     auto *lagAxis = new QValueAxis(chart);
-    lagAxis->setTitleText(QStringLiteral("k"));
+    lagAxis->setTitleText(tr("k"));
     lagAxis->setLabelFormat(QStringLiteral("%.0f"));
     lagAxis->setTickType(QValueAxis::TicksDynamic);
     lagAxis->setTickAnchor(0);

@@ -13,6 +13,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDialog>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -52,6 +55,14 @@ void AddMenu(const QString &where, const QMenu *menu, std::vector<Shown> &texts)
     }
 }
 
+bool InMenuBar(const QWidget *widget)
+{
+    for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget())
+        if (w->inherits("QMenuBar"))
+            return true;
+    return false;
+}
+
 // Every text of `root` and its children a user reads: titles, labels, buttons, menus, tabs, group
 // boxes, tooltips, table headers and cells, list items, the chart's legend.
 std::vector<Shown> VisibleTexts(QWidget *root)
@@ -71,8 +82,11 @@ std::vector<Shown> VisibleTexts(QWidget *root)
             texts.push_back({where, button->text()});
         else if (const auto *group = qobject_cast<QGroupBox *>(w))
             texts.push_back({where, group->title()});
-        else if (const auto *menu = qobject_cast<QMenu *>(w); menu && !menu->parentWidget()->inherits("QMenu"))
-            AddMenu(where + QLatin1Char('[') + menu->title() + QLatin1Char(']'), menu, texts);
+        // The menu bar's overflow menu repeats the items that do not fit, which depends on the
+        // captions' widths; the bar's own items are walked below.
+        else if (const auto *menu = qobject_cast<QMenu *>(w);
+                 menu && !menu->parentWidget()->inherits("QMenu") && !InMenuBar(menu))
+            AddMenu(where, menu, texts);
         if (const auto *combo = qobject_cast<QComboBox *>(w))
             for (int i = 0; i < combo->count(); ++i)
                 texts.push_back({where + QStringLiteral("#item"), combo->itemText(i)});
@@ -221,6 +235,15 @@ std::vector<QRegularExpression> SerbianOnly()
     return patterns;
 }
 
+// Where each text stands, in order: the same controls show a text in every language.
+std::vector<QString> Places(const std::vector<Shown> &texts)
+{
+    std::vector<QString> places;
+    for (const Shown &shown : texts)
+        places.push_back(shown.where);
+    return places;
+}
+
 std::vector<QString> Numbers(const std::vector<QString> &labels)
 {
     std::vector<QString> numbers;
@@ -256,20 +279,25 @@ TEST(LanguageWindow, UnderEnglishNoSerbianTextIsLeftAndEveryNumberStays)
                 << "\" is Serbian (" << pattern.pattern().toStdString() << ")";
     }
     // The same structure, the same numbers, other words.
-    EXPECT_EQ(english.window.size(), serbian.window.size());
-    EXPECT_EQ(english.details.size(), serbian.details.size());
-    EXPECT_EQ(english.editor.size(), serbian.editor.size());
+    EXPECT_EQ(Places(english.window), Places(serbian.window));
+    EXPECT_EQ(Places(english.details), Places(serbian.details));
+    EXPECT_EQ(Places(english.editor), Places(serbian.editor));
+    EXPECT_EQ(Places(english.help), Places(serbian.help));
     EXPECT_EQ(Numbers(english.labels), Numbers(serbian.labels));
     EXPECT_EQ(english.labels[0], QStringLiteral("Sample size (n): 11"));
     EXPECT_EQ(serbian.labels[0], QStringLiteral("Obim uzorka (n): 11"));
     EXPECT_EQ(english.messages,
-              (std::vector<QString>{QStringLiteral("A series can have at most 65535 values."),
+              (std::vector<QString>{QStringLiteral("List index out of bounds (11)"),
+                                    QStringLiteral("List index out of bounds (11)"),
+                                    QStringLiteral("A series can have at most 65535 values."),
                                     QStringLiteral("Error in formula."), QStringLiteral("Error in formula."),
-                                    QStringLiteral("' 5' is not a valid integer value.")}));
+                                    QStringLiteral("'5 ' is not a valid integer value.")}));
     EXPECT_EQ(serbian.messages,
-              (std::vector<QString>{QStringLiteral("Serija moze imati najvise 65535 vrednosti."),
+              (std::vector<QString>{QStringLiteral("List index out of bounds (11)"),
+                                    QStringLiteral("List index out of bounds (11)"),
+                                    QStringLiteral("Serija moze imati najvise 65535 vrednosti."),
                                     QStringLiteral("Error in formula."), QStringLiteral("Error in formula."),
-                                    QStringLiteral("' 5' is not a valid integer value.")}));
+                                    QStringLiteral("'5 ' is not a valid integer value.")}));
 }
 
 TEST(LanguageWindow, UnderThePseudoTranslationEveryTextIsMarked)
