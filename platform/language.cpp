@@ -55,7 +55,9 @@ Pattern MakePattern(const QString &context, const QString &source)
             expression += QStringLiteral("\\%1").arg(group + 1);
         } else {
             seen.append(number);
-            expression += QStringLiteral("(.*)");
+            // The fixed parts a message begins with (numbers, labels) come before what a user
+            // wrote, so each part ends at the first place where the rest can follow.
+            expression += QStringLiteral("(.*?)");
         }
         at = m.capturedEnd();
     }

@@ -133,6 +133,17 @@ TEST_F(InEnglish, FindsThePatternAndTranslatesWhatItFilledIn)
     }
 }
 
+// A cell of a file may hold megabytes; its message is found and translated like a short one.
+TEST_F(InEnglish, AMessageWithAHugeCellIsTranslatedWhole)
+{
+    const std::string cell(1 << 20, 'x');
+    const std::string serbian = "Red 7, kolona 1: \"" + cell + ", (prozor: \" nije broj";
+    // Compared whole, without printing a megabyte when they differ.
+    const std::string english = slc::TrText(serbian).toStdString();
+    EXPECT_TRUE(english == "Row 7, column 1: \"" + cell + ", (prozor: \" is not a number")
+        << english.substr(0, 40) << " ... " << english.substr(english.size() - 40);
+}
+
 TEST(InstallLanguage, AnUnknownLanguageLeavesSerbianInForce)
 {
     EXPECT_FALSE(slc::InstallLanguage(QStringLiteral("xx")));
