@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "figures.h"
 #include "analysis/quietmath.h"
 
@@ -18,7 +19,7 @@ using Quiet = QuietMath;
 Figure Figure::Of(double value)
 {
     if (!std::isfinite(value))
-        return None(NoValue("racun ne daje konacan broj"));
+        return None(NoValue(SLC_TR_NOOP("analysis", "racun ne daje konacan broj")));
     return {value, std::string()};
 }
 
@@ -29,12 +30,12 @@ Figure Figure::None(std::string reason)
 
 std::string NoValue(const std::string &why)
 {
-    return "nema vrednosti: " + why;
+    return Fill(SLC_TR_NOOP("analysis", "nema vrednosti: %1"), {why});
 }
 
 std::string NeedsValues(std::size_t count)
 {
-    return NoValue("potrebne su bar " + std::to_string(count) + " vrednosti");
+    return NoValue(Fill(SLC_TR_NOOP("analysis", "potrebne su bar %1 vrednosti"), {std::to_string(count)}));
 }
 
 PValues NoPValues(const std::string &reason)

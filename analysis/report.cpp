@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "report.h"
 
 #include "analysis/testlist.h"
@@ -26,7 +27,7 @@ SeriesFigures SeriesPart(const TestInput &in)
     SeriesFigures f;
     f.n = in.n;
     if (in.n == 0) {
-        const std::string reason = NoValue("serija je prazna");
+        const std::string reason = NoValue(SLC_TR_NOOP("analysis", "serija je prazna"));
         f.mean = f.minimum = f.maximum = Figure::None(reason);
     } else {
         f.mean = Figure::Of(static_cast<double>(Sum(in.values) / in.n));
@@ -36,7 +37,7 @@ SeriesFigures SeriesPart(const TestInput &in)
     }
     f.windowMean = in.fitsWindow
         ? WindowFigure([&] { return SeriesMean(in.series, in.windowN); },
-                       in.n == 0 ? "serija je prazna" : "")
+                       in.n == 0 ? SLC_TR_NOOP("analysis", "serija je prazna") : "")
         : Figure::None(NoValue(TooLongForWindow));
     return f;
 }

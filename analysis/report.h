@@ -2,6 +2,7 @@
 // The randomness report: every figure of the battery of tests (analysis/testlist.h lists them),
 // computed in double beside the window's own Real6 figures and result lines, and the summary of
 // their p-values; a figure that cannot be computed carries the reason in words instead of a value.
+#include "numeric/translatable.h"
 #include "analysis/battery/autocorrelation.h"
 #include "analysis/battery/bartels.h"
 #include "analysis/battery/bds.h"
@@ -84,10 +85,10 @@ struct SummaryFigures {
 };
 
 // The words of the summary's decisions.
-inline const std::string Rejected = "odbacuje se";
-inline const std::string NotRejected = "ne odbacuje se";
+inline const std::string Rejected = SLC_TR_NOOP("analysis", "odbacuje se");
+inline const std::string NotRejected = SLC_TR_NOOP("analysis", "ne odbacuje se");
 // Why a figure still being computed has no value yet.
-inline const std::string Pending = "racuna se...";
+inline const std::string Pending = SLC_TR_NOOP("analysis", "racuna se...");
 
 struct RandomnessReport {
     ReportMeta meta;       // BuildReport leaves it empty; its user fills it

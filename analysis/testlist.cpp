@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "testlist.h"
 
 #include <algorithm>
@@ -19,8 +20,8 @@ SummaryRow Row(const char *test, const char *title, const char *detects, const c
     return {test, title, detects, statisticName, statistic, p, Figure(), std::string(), std::string()};
 }
 
-const char *const trend = "trend";
-const char *const dependence = "zavisnost";
+const char *const trend = SLC_TR_NOOP("analysis", "trend");
+const char *const dependence = SLC_TR_NOOP("analysis", "zavisnost");
 
 void SummariseCount(const CountTestFigures &f, const char *key, const char *title,
                     const char *detects, const char *name, std::vector<SummaryRow> &rows)
@@ -30,31 +31,31 @@ void SummariseCount(const CountTestFigures &f, const char *key, const char *titl
 
 // The list itself. Each entry's functions are small adapters from the unit to its section.
 const BatteryTest battery[] = {
-    {"series", "Serija", "", false, nullptr, nullptr, nullptr},
-    {"rise", "Test rasta", trend, false,
+    {"series", SLC_TR_NOOP("analysis", "Serija"), "", false, nullptr, nullptr, nullptr},
+    {"rise", SLC_TR_NOOP("analysis", "Test rasta"), trend, false,
      [](const TestInput &in, RandomnessReport &r) { r.rise = RiseTest(in); },
      [](const TestInput &in, const ReportSettings &s, RandomnessReport &r) {
          AddRiseVerdict(in, s.run.alfaR, r.rise);
      },
      [](const RandomnessReport &r, std::vector<SummaryRow> &rows) {
-         SummariseCount(r.rise, "rise", "Test rasta", trend, "U", rows);
+         SummariseCount(r.rise, "rise", SLC_TR_NOOP("analysis", "Test rasta"), trend, "U", rows);
      }},
-    {"turning_points", "Tacke zaokreta", "sezonalnost ili ciklusi", false,
+    {"turning_points", SLC_TR_NOOP("analysis", "Tacke zaokreta"), SLC_TR_NOOP("analysis", "sezonalnost ili ciklusi"), false,
      [](const TestInput &in, RandomnessReport &r) { r.turningPoints = TurningPointTest(in); },
      [](const TestInput &in, const ReportSettings &s, RandomnessReport &r) {
          AddTurningPointVerdict(in, s.run.alfaZ, r.turningPoints);
      },
      [](const RandomnessReport &r, std::vector<SummaryRow> &rows) {
-         SummariseCount(r.turningPoints, "turning_points", "Tacke zaokreta", "sezonalnost ili ciklusi",
+         SummariseCount(r.turningPoints, "turning_points", SLC_TR_NOOP("analysis", "Tacke zaokreta"), SLC_TR_NOOP("analysis", "sezonalnost ili ciklusi"),
                         "T", rows);
      }},
-    {"runs", "Nizovi", RunsFigures::detects, false,
+    {"runs", SLC_TR_NOOP("analysis", "Nizovi"), RunsFigures::detects, false,
      [](const TestInput &in, RandomnessReport &r) { r.runs = RunsTest(in); }, nullptr,
      [](const RandomnessReport &r, std::vector<SummaryRow> &rows) {
-         rows.push_back(Row("runs", "Nizovi", RunsFigures::detects, "R", r.runs.runs,
+         rows.push_back(Row("runs", SLC_TR_NOOP("analysis", "Nizovi"), RunsFigures::detects, "R", r.runs.runs,
                             TwoSided(r.runs.exact, r.runs.normal)));
      }},
-    {"autocorrelation", "Autokorelacija", dependence, false, nullptr,
+    {"autocorrelation", SLC_TR_NOOP("analysis", "Autokorelacija"), dependence, false, nullptr,
      [](const TestInput &in, const ReportSettings &s, RandomnessReport &r) {
          r.autocorrelation = AutocorrelationTest(in, s.run.lag, s.lags);
      },
@@ -74,7 +75,7 @@ const BatteryTest battery[] = {
      [](const TestInput &in, RandomnessReport &r) { r.coxStuart = CoxStuartTest(in.values); }, nullptr,
      [](const RandomnessReport &r, std::vector<SummaryRow> &rows) {
          const CoxStuartFigures &f = r.coxStuart;
-         rows.push_back(Row("cox_stuart", "Cox-Stuart", f.detects, "pozitivnih", f.positive, f.exact.twoSided));
+         rows.push_back(Row("cox_stuart", "Cox-Stuart", f.detects, SLC_TR_NOOP("analysis", "pozitivnih"), f.positive, f.exact.twoSided));
      }},
     {"bartels", "Bartels", BartelsFigures::detects, true,
      [](const TestInput &in, RandomnessReport &r) { r.bartels = BartelsTest(in.values); }, nullptr,
@@ -87,7 +88,7 @@ const BatteryTest battery[] = {
      nullptr,
      [](const RandomnessReport &r, std::vector<SummaryRow> &rows) {
          const PeriodogramFigures &f = r.periodogram;
-         rows.push_back(Row("periodogram", "Periodogram (Fisherov g)", f.detects, "g", f.fisherG, f.p));
+         rows.push_back(Row("periodogram", SLC_TR_NOOP("analysis", "Periodogram (Fisherov g)"), f.detects, "g", f.fisherG, f.p));
      }},
     {"bds", "BDS", BdsFigures::detects, true,
      [](const TestInput &in, RandomnessReport &r) { r.bds = BdsTest(in.values); }, nullptr,
@@ -103,16 +104,16 @@ const BatteryTest battery[] = {
          if (!smallest) {
              const std::string why = f.dimensions.empty() ? f.epsilon.reason
                                                           : f.dimensions.front().normal.twoSided.reason;
-             const Figure none = Figure::None(why.empty() ? NoValue("nema dimenzija") : why);
+             const Figure none = Figure::None(why.empty() ? NoValue(SLC_TR_NOOP("analysis", "nema dimenzija")) : why);
              rows.push_back(Row("bds", "BDS", f.detects, "z", none, none));
              return;
          }
          const double times = static_cast<double>(f.dimensions.size());
-         rows.push_back(Row("bds", "BDS", f.detects, ("z (m = " + std::to_string(smallest->m) + ")").c_str(),
+         rows.push_back(Row("bds", "BDS", f.detects, Fill(SLC_TR_NOOP("analysis", "z (m = %1)"), {std::to_string(smallest->m)}).c_str(),
                             smallest->statistic,
                             Figure::Of(std::min(1.0, smallest->normal.twoSided.value * times))));
      }},
-    {"window", "Prozor", "", false, nullptr, nullptr, nullptr},
+    {"window", SLC_TR_NOOP("analysis", "Prozor"), "", false, nullptr, nullptr, nullptr},
 };
 
 } // namespace

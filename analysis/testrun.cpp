@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "testrun.h"
 
 #include "analysis/cycliccorrelation.h"
@@ -28,14 +29,14 @@ bool Significant(Real6 statistic, const std::string &alphaDigits)
 
 std::string SeasonalVerdict(Real6 zn, const std::string &alphaDigits)
 {
-    return Significant(zn, alphaDigits) ? "Sezonska: DA" : "Sezonska: NE";
+    return Significant(zn, alphaDigits) ? SLC_TR_NOOP("analysis", "Sezonska: DA") : SLC_TR_NOOP("analysis", "Sezonska: NE");
 }
 
 std::string TrendVerdict(Real6 rn, const std::string &alphaDigits)
 {
     if (!Significant(rn, alphaDigits))
-        return "Trend: NE";
-    return static_cast<Extended>(rn) >= 0.0L ? "Trend: Rastuci" : "Trend: Opadajuci";
+        return SLC_TR_NOOP("analysis", "Trend: NE");
+    return static_cast<Extended>(rn) >= 0.0L ? SLC_TR_NOOP("analysis", "Trend: Rastuci") : SLC_TR_NOOP("analysis", "Trend: Opadajuci");
 }
 
 Real6 SeriesMean(const LineSeries &series, std::uint16_t n)
@@ -46,15 +47,16 @@ Real6 SeriesMean(const LineSeries &series, std::uint16_t n)
 void RunTests(const LineSeries &series, std::uint16_t n, const TestRunSettings &settings,
               TestRunReport &report)
 {
-    report[ResultLine::SampleSize] = "Obim uzorka (n): " + std::to_string(n);
-    report[ResultLine::Mean] = "Srednja vrednost serije: " + FormatFixed(SeriesMean(series, n), 5, 5);
-    report[ResultLine::MinMax] = "Min: " + FormatFixed(series.ValueMinimum(), 5, 5)
-        + "    Max: " + FormatFixed(series.ValueMaximum(), 5, 5);
+    report[ResultLine::SampleSize] = Fill(SLC_TR_NOOP("analysis", "Obim uzorka (n): %1"), {std::to_string(n)});
+    report[ResultLine::Mean] = Fill(SLC_TR_NOOP("analysis", "Srednja vrednost serije: %1"),
+                                        {FormatFixed(SeriesMean(series, n), 5, 5)});
+    report[ResultLine::MinMax] = Fill(SLC_TR_NOOP("analysis", "Min: %1    Max: %2"),
+        {FormatFixed(series.ValueMinimum(), 5, 5), FormatFixed(series.ValueMaximum(), 5, 5)});
 
     if (settings.turningPoint) {
         const Real6 zn = TurningPointStatistic(series, n);
         report[ResultLine::Seasonal] = SeasonalVerdict(zn, settings.alfaZ);
-        report[ResultLine::SeasonalStatistic] = "Test tacaka zaokreta, Zn = " + FormatFixed(zn, 6, 6);
+        report[ResultLine::SeasonalStatistic] = Fill(SLC_TR_NOOP("analysis", "Test tacaka zaokreta, Zn = %1"), {FormatFixed(zn, 6, 6)});
     } else {
         report[ResultLine::SeasonalStatistic] = std::string();
         report[ResultLine::Seasonal] = std::string();
@@ -63,7 +65,7 @@ void RunTests(const LineSeries &series, std::uint16_t n, const TestRunSettings &
     if (settings.rise) {
         const Real6 rn = RiseStatistic(series, n);
         report[ResultLine::Trend] = TrendVerdict(rn, settings.alfaR);
-        report[ResultLine::TrendStatistic] = "Test rasta, Rn = " + FormatFixed(rn, 6, 6);
+        report[ResultLine::TrendStatistic] = Fill(SLC_TR_NOOP("analysis", "Test rasta, Rn = %1"), {FormatFixed(rn, 6, 6)});
     } else {
         report[ResultLine::TrendStatistic] = std::string();
         report[ResultLine::Trend] = std::string();
@@ -72,8 +74,8 @@ void RunTests(const LineSeries &series, std::uint16_t n, const TestRunSettings &
     if (settings.cyclic) {
         // The lag is read from the text itself and passed on modulo 65536.
         const auto m = static_cast<std::uint16_t>(TextToInt(settings.lag));
-        report[ResultLine::Cyclic] = "Test ciklicnih korelacija, Cm = "
-            + FormatFixed(CyclicCorrelation(series, n, m), 5, 5);
+        report[ResultLine::Cyclic] = Fill(SLC_TR_NOOP("analysis", "Test ciklicnih korelacija, Cm = %1"),
+                                           {FormatFixed(CyclicCorrelation(series, n, m), 5, 5)});
     } else {
         report[ResultLine::Cyclic] = std::string();
     }

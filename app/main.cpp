@@ -7,6 +7,7 @@
 #include "app/window/settings.h"
 #include "app/window/umain.h"
 #include "platform/decimalseparator.h"
+#include "platform/language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -47,6 +48,7 @@ struct Options {
     QCommandLineOption resetSettings{QStringLiteral("reset-settings")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
+    QCommandLineOption lang{QStringLiteral("lang"), QString(), QStringLiteral("JEZIK")};
 
     QList<const QCommandLineOption *> ReportOnly() const
     {
@@ -75,7 +77,7 @@ bool Parse(QCommandLineParser &parser, const Options &options, const QStringList
          {&options.report, &options.m, &options.alphaRise, &options.alphaTurning, &options.k,
           &options.format, &options.tests, &options.column, &options.sheet, &options.delimiter, &options.decimal,
           &options.header, &options.missing, &options.order, &options.simulate, &options.n,
-          &options.noise, &options.seed, &options.output, &options.resetSettings, &options.help, &options.version})
+          &options.noise, &options.seed, &options.output, &options.resetSettings, &options.help, &options.version, &options.lang})
         parser.addOption(*option);
     return parser.parse(arguments);
 }
@@ -89,14 +91,14 @@ QString Dashed(const QString &name)
 UsageError ParseError(const QCommandLineParser &parser)
 {
     if (!parser.unknownOptionNames().isEmpty())
-        return {QStringLiteral("nepoznata opcija %1").arg(Dashed(parser.unknownOptionNames().front()))};
+        return {QCoreApplication::translate("CommandLine", "nepoznata opcija %1").arg(Dashed(parser.unknownOptionNames().front()))};
     const QString qtText = parser.errorText();
     const QRegularExpressionMatch quoted =
         QRegularExpression(QStringLiteral("'(.*)'")).match(qtText);
     if (quoted.hasMatch() && qtText.startsWith(QLatin1String("Missing value")))
-        return {QStringLiteral("opciji %1 nedostaje vrednost").arg(quoted.captured(1))};
+        return {QCoreApplication::translate("CommandLine", "opciji %1 nedostaje vrednost").arg(quoted.captured(1))};
     if (quoted.hasMatch() && qtText.startsWith(QLatin1String("Unexpected value")))
-        return {QStringLiteral("opcija %1 ne prima vrednost").arg(quoted.captured(1))};
+        return {QCoreApplication::translate("CommandLine", "opcija %1 ne prima vrednost").arg(quoted.captured(1))};
     return {qtText};
 }
 
@@ -105,7 +107,7 @@ void RefuseOptions(const QCommandLineParser &parser, const QList<const QCommandL
 {
     for (const QCommandLineOption *option : options)
         if (parser.isSet(*option))
-            throw UsageError{QStringLiteral("opcija %1 ide samo uz %2")
+            throw UsageError{QCoreApplication::translate("CommandLine", "opcija %1 ide samo uz %2")
                                  .arg(Dashed(option->names().front()), belongsTo)};
 }
 
@@ -117,7 +119,7 @@ std::uint64_t NumberOption(const QCommandLineParser &parser, const QCommandLineO
     const QString text = parser.value(option);
     if (const std::optional<std::uint64_t> value = slc::WholeNumber(text, minimum, maximum))
         return *value;
-    throw UsageError{QStringLiteral("vrednost opcije %1 nije ceo broj od %2 do %3: '%4'")
+    throw UsageError{QCoreApplication::translate("CommandLine", "vrednost opcije %1 nije ceo broj od %2 do %3: '%4'")
                          .arg(Dashed(option.names().front()))
                          .arg(minimum)
                          .arg(maximum)
@@ -131,7 +133,7 @@ std::string AlphaOption(const QCommandLineParser &parser, const QCommandLineOpti
         return "05";
     const QString text = parser.value(option);
     if (!slc::WholeNumber(text, 0, 99) || text.size() != 2)
-        throw UsageError{QStringLiteral("vrednost opcije %1 nije dve cifre: '%2'")
+        throw UsageError{QCoreApplication::translate("CommandLine", "vrednost opcije %1 nije dve cifre: '%2'")
                              .arg(Dashed(option.names().front()), text)};
     return text.toStdString();
 }
@@ -148,7 +150,7 @@ Value ChoiceOption(const QCommandLineParser &parser, const QCommandLineOption &o
     for (const auto &[name, value] : values)
         if (name == text)
             return value;
-    throw UsageError{QStringLiteral("vrednost opcije %1 nije %2: '%3'")
+    throw UsageError{QCoreApplication::translate("CommandLine", "vrednost opcije %1 nije %2: '%3'")
                          .arg(Dashed(option.names().front()), shown, text)};
 }
 
@@ -182,11 +184,11 @@ std::optional<slc::ImportRequest> ImportRequest(const QCommandLineParser &parser
     slc::ImportOptions &read = request.options;
     NumberOrName(parser, options.column, read.columnNumber, read.columnName);
     if (read.columnNumber == 0 && read.columnName.empty())
-        throw UsageError{QStringLiteral("vrednost opcije --column je prazna")};
+        throw UsageError{QCoreApplication::translate("CommandLine", "vrednost opcije --column je prazna")};
     if (parser.isSet(options.sheet)) {
         NumberOrName(parser, options.sheet, request.sheet.number, request.sheet.name);
         if (request.sheet.number == 0 && request.sheet.name.empty())
-            throw UsageError{QStringLiteral("vrednost opcije --sheet je prazna")};
+            throw UsageError{QCoreApplication::translate("CommandLine", "vrednost opcije --sheet je prazna")};
     }
     using slc::Delimiter, slc::DecimalMark, slc::HeaderRow, slc::MissingCells, slc::ImportOrder;
     const auto auto_ = QStringLiteral("auto");
@@ -195,24 +197,24 @@ std::optional<slc::ImportRequest> ImportRequest(const QCommandLineParser &parser
                                    {QStringLiteral(";"), Delimiter::Semicolon},
                                    {QStringLiteral("tab"), Delimiter::Tab},
                                    {QStringLiteral("space"), Delimiter::Whitespace}},
-                                  QStringLiteral("auto, \",\", \";\", tab ni space"));
+                                  QCoreApplication::translate("CommandLine", "auto, \",\", \";\", tab ni space"));
     read.decimal = ChoiceOption(parser, options.decimal, DecimalMark::Detect,
                                 {{auto_, DecimalMark::Detect}, {QStringLiteral("."), DecimalMark::Point},
                                  {QStringLiteral(","), DecimalMark::Comma}},
-                                QStringLiteral("auto, \".\" ni \",\""));
+                                QCoreApplication::translate("CommandLine", "auto, \".\" ni \",\""));
     read.header = ChoiceOption(parser, options.header, HeaderRow::Detect,
                                {{auto_, HeaderRow::Detect}, {QStringLiteral("yes"), HeaderRow::Yes},
                                 {QStringLiteral("no"), HeaderRow::No}},
-                               QStringLiteral("auto, yes ni no"));
+                               QCoreApplication::translate("CommandLine", "auto, yes ni no"));
     read.missing = ChoiceOption(parser, options.missing, MissingCells::Skip,
                                 {{QStringLiteral("skip"), MissingCells::Skip},
                                  {QStringLiteral("fail"), MissingCells::Fail}},
-                                QStringLiteral("skip ni fail"));
+                                QCoreApplication::translate("CommandLine", "skip ni fail"));
     request.order = ChoiceOption(parser, options.order, ImportOrder::File,
                                  {{QStringLiteral("file"), ImportOrder::File},
                                   {QStringLiteral("reverse"), ImportOrder::Reverse},
                                   {auto_, ImportOrder::Auto}},
-                                 QStringLiteral("file, reverse ni auto"));
+                                 QCoreApplication::translate("CommandLine", "file, reverse ni auto"));
     return request;
 }
 
@@ -222,7 +224,7 @@ slc::ReportRequest ReportRequest(const QCommandLineParser &parser, const Options
     slc::ReportRequest request;
     request.files = parser.positionalArguments();
     if (request.files.isEmpty())
-        throw UsageError{QStringLiteral("--report trazi bar jedan fajl")};
+        throw UsageError{QCoreApplication::translate("CommandLine", "--report trazi bar jedan fajl")};
     request.settings.lag = std::to_string(NumberOption(parser, options.m, 50, 0, 65535));
     request.settings.alfaR = AlphaOption(parser, options.alphaRise);
     request.settings.alfaZ = AlphaOption(parser, options.alphaTurning);
@@ -237,13 +239,13 @@ slc::ReportRequest ReportRequest(const QCommandLineParser &parser, const Options
     else if (format == QLatin1String("json"))
         request.format = slc::ReportFormat::Json;
     else
-        throw UsageError{QStringLiteral("vrednost opcije --format nije text, csv ni json: '%1'")
+        throw UsageError{QCoreApplication::translate("CommandLine", "vrednost opcije --format nije text, csv ni json: '%1'")
                              .arg(format)};
     request.import = ImportRequest(parser, options);
     if (parser.isSet(options.tests)) {
         const slc::TestSelection selection = slc::ParseTestList(parser.value(options.tests).toStdString());
         if (!selection.ok)
-            throw UsageError{QStringLiteral("nepoznat deo izvestaja u opciji --tests: '%1'")
+            throw UsageError{QCoreApplication::translate("CommandLine", "nepoznat deo izvestaja u opciji --tests: '%1'")
                                  .arg(QString::fromStdString(selection.unknown))};
         request.tests = selection.keys;
     }
@@ -254,7 +256,7 @@ slc::SimulationRequest SimulationRequest(const QCommandLineParser &parser, const
 {
     RefuseOptions(parser, options.ReportOnly(), QStringLiteral("--report"));
     if (!parser.positionalArguments().isEmpty())
-        throw UsageError{QStringLiteral("--simulate ne prima fajl: '%1'")
+        throw UsageError{QCoreApplication::translate("CommandLine", "--simulate ne prima fajl: '%1'")
                              .arg(parser.positionalArguments().front())};
     slc::SimulationRequest request;
     request.model = parser.value(options.simulate);
@@ -265,6 +267,18 @@ slc::SimulationRequest SimulationRequest(const QCommandLineParser &parser, const
         request.seed = NumberOption(parser, options.seed, 0, 0, UINT64_MAX);
     request.output = parser.value(options.output);
     return request;
+}
+
+// The language of --lang for this run; without it `fallback`. Put in force at once, so that
+// every later text, a complaint about the command line too, is in it.
+void InstallLanguageOption(const QCommandLineParser &parser, const Options &options,
+                           const QString &fallback)
+{
+    const QString language = parser.isSet(options.lang) ? parser.value(options.lang) : fallback;
+    if (!slc::IsInterfaceLanguage(language) || !slc::InstallLanguage(language)) {
+        slc::InstallLanguage(QStringLiteral("sr"));
+        throw UsageError{QCoreApplication::translate("CommandLine", "vrednost opcije --lang nije sr ni en: '%1'").arg(language)};
+    }
 }
 
 int ShowUsageError(const UsageError &error)
@@ -282,6 +296,12 @@ int RunWithoutWindow(int argc, char *argv[], const QCommandLineParser &parser,
     QCoreApplication::setApplicationName(QStringLiteral("Slucajnost"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SLUCAJNOST_VERSION));
     slc::FollowLocaleDecimalSeparator(application);
+    // Output that scripts read stays in one language unless --lang asks for another.
+    try {
+        InstallLanguageOption(parser, options, QStringLiteral("sr"));
+    } catch (const UsageError &error) {
+        return ShowUsageError(error);
+    }
     QTextStream out(stdout);
     if (parser.isSet(options.help)) {
         out << slc::UsageText();
@@ -289,8 +309,9 @@ int RunWithoutWindow(int argc, char *argv[], const QCommandLineParser &parser,
     }
     if (parser.isSet(options.version)) {
         out << ProgramName << ' ' << QCoreApplication::applicationVersion() << '\n';
-        out << "Licenca GPL-3.0-or-later: GNU GPL verzija 3 ili novija "
-               "<https://www.gnu.org/licenses/gpl-3.0.html>\n";
+        out << QCoreApplication::translate("CommandLine", "Licenca GPL-3.0-or-later: GNU GPL verzija 3 ili novija "
+                                           "<https://www.gnu.org/licenses/gpl-3.0.html>")
+            << '\n';
         return slc::ExitSuccess;
     }
     try {
@@ -298,7 +319,7 @@ int RunWithoutWindow(int argc, char *argv[], const QCommandLineParser &parser,
             throw ParseError(parser);
         QTextStream err(stderr);
         if (parser.isSet(options.report) && parser.isSet(options.simulate))
-            throw UsageError{QStringLiteral("--report i --simulate ne idu zajedno")};
+            throw UsageError{QCoreApplication::translate("CommandLine", "--report i --simulate ne idu zajedno")};
         if (parser.isSet(options.report)) {
             const slc::ReportRequest request = ReportRequest(parser, options);
             QFile in;
@@ -383,9 +404,20 @@ int main(int argc, char *argv[])
             return RunWithoutWindow(argc, argv, parser, options, parsed);
         // Without a display Qt would end the program with its platform error before the window's
         // own parser saw a mistyped option; what needs no Qt option is judged here.
-        if (!DisplayNamed() && !NamesQtOption(parser))
-            if (const std::optional<UsageError> error = WindowUsageError(parser, options, parsed))
-                return ShowUsageError(*error);
+        if (!DisplayNamed() && !NamesQtOption(parser)) {
+            const bool badLanguage = parser.isSet(options.lang)
+                && !slc::IsInterfaceLanguage(parser.value(options.lang));
+            if (badLanguage || WindowUsageError(parser, options, parsed)) {
+                // An application only to say it in the language asked for.
+                QCoreApplication application(argc, argv);
+                try {
+                    InstallLanguageOption(parser, options, QStringLiteral("sr"));
+                } catch (const UsageError &error) {
+                    return ShowUsageError(error);
+                }
+                return ShowUsageError(*WindowUsageError(parser, options, parsed));
+            }
+        }
     }
 
     // The window's application takes Qt's own options (-platform, -style ...) out first.
@@ -397,6 +429,12 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     const bool parsed = Parse(parser, options, QApplication::arguments());
+    // The translation is in force before the first window; the menu's choice waits for a start.
+    try {
+        InstallLanguageOption(parser, options, slc::SavedLanguage());
+    } catch (const UsageError &error) {
+        return ShowUsageError(error);
+    }
     if (const std::optional<UsageError> error = WindowUsageError(parser, options, parsed))
         return ShowUsageError(*error);
 

@@ -1,5 +1,6 @@
 #include "errorhandler.h"
 #include "interaction.h"
+#include "language.h"
 #include "numeric/errors.h"
 
 #include <exception>
@@ -19,7 +20,7 @@ void RunCommand(const std::function<void()> &command, const std::function<void()
     } catch (const EAbort &) {
         // The user has been told already.
     } catch (const std::exception &error) {
-        failure = QString::fromUtf8(error.what());
+        failure = TrText(std::string_view(error.what()));
     }
     // What the command changed is on screen before a box stands in front of it.
     if (settle)

@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "delimitedreader.h"
 
 #include <algorithm>
@@ -170,8 +171,8 @@ void Split(std::string_view text, Splitter s, ImportTable &table, std::size_t ma
                     const std::size_t quote = text.find('"', pos);
                     if (quote == std::string_view::npos) {
                         if (!partial)
-                            throw ImportError("Red " + std::to_string(table.RowCount())
-                                              + ": navodnik nije zatvoren do kraja fajla");
+                            throw ImportError(Fill(SLC_TR_NOOP("series", "Red %1: navodnik nije zatvoren do kraja fajla"),
+                                                   {std::to_string(table.RowCount())}));
                         field.append(text.substr(pos));
                         pos = n;
                         break;

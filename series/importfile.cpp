@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "importfile.h"
 
 #include "delimitedreader.h"
@@ -18,14 +19,15 @@ std::string_view View(const QByteArray &bytes)
 }
 
 // Serbian counts: 1, 21, 31 ... "red"; 2-4, 22-24 ... "reda"; the rest, and 11-14, "redova".
-std::string RowsWord(std::size_t count)
+// "3 reda: 2, 5, 9": the count with the Serbian plural of "red", then the first rows.
+const char *RowsPattern(std::size_t count)
 {
     const std::size_t lastTwo = count % 100, last = count % 10;
     if (last == 1 && lastTwo != 11)
-        return "red";
+        return SLC_TR_NOOP("series", "%1 red: %2");
     if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        return "reda";
-    return "redova";
+        return SLC_TR_NOOP("series", "%1 reda: %2");
+    return SLC_TR_NOOP("series", "%1 redova: %2");
 }
 
 } // namespace
@@ -46,15 +48,15 @@ ImportBytes ReadImportFile(const QString &fileName)
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         throw cannotOpen();
     if (info.size() > kMaxImportFileBytes)
-        throw ImportError("Fajl je prevelik za uvoz (najvise "
-                          + std::to_string(kMaxImportFileBytes >> 20) + " MB)");
+        throw ImportError(Fill(SLC_TR_NOOP("series", "Fajl je prevelik za uvoz (najvise %1 MB)"),
+                               {std::to_string(kMaxImportFileBytes >> 20)}));
     ImportBytes read;
     read.bytes = file.read(kMaxImportFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw cannotOpen();
     if (read.bytes.size() > kMaxImportFileBytes)
-        throw ImportError("Fajl je prevelik za uvoz (najvise "
-                          + std::to_string(kMaxImportFileBytes >> 20) + " MB)");
+        throw ImportError(Fill(SLC_TR_NOOP("series", "Fajl je prevelik za uvoz (najvise %1 MB)"),
+                               {std::to_string(kMaxImportFileBytes >> 20)}));
     read.kind = KindOfImport(read.bytes);
     return read;
 }
@@ -85,17 +87,18 @@ std::string SkippedRowsText(const ImportResult &result)
 {
     if (result.skippedCount == 0)
         return {};
-    std::string text = std::to_string(result.skippedCount) + ' ' + RowsWord(result.skippedCount);
+    std::string rows;
     for (std::size_t i = 0; i < result.skippedRows.size(); ++i)
-        text += (i == 0 ? ": " : ", ") + std::to_string(result.skippedRows[i]);
+        rows += (i == 0 ? "" : ", ") + std::to_string(result.skippedRows[i]);
     if (result.skippedCount > result.skippedRows.size())
-        text += ", ...";
-    return text;
+        rows += ", ...";
+    return Fill(RowsPattern(result.skippedCount), {std::to_string(result.skippedCount), rows});
 }
 
 std::string SkippedWord(std::size_t count)
 {
-    return count % 10 == 1 && count % 100 != 11 ? "preskocen" : "preskoceno";
+    return count % 10 == 1 && count % 100 != 11 ? SLC_TR_NOOP("series", "preskocen")
+                                                : SLC_TR_NOOP("series", "preskoceno");
 }
 
 } // namespace slc

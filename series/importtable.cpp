@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "importtable.h"
 
 #include "lineseries.h"
@@ -78,9 +79,15 @@ std::optional<std::string> Ungrouped(std::string_view whole, char group, bool sp
     return digits;
 }
 
+// The column as a message names it: its number, or its name in quotes.
+std::string ColumnReference(const std::string &name, int column)
+{
+    return name.empty() ? std::to_string(column) : "\"" + name + "\"";
+}
+
 std::string ColumnLabel(const std::string &name, int column)
 {
-    return name.empty() ? "kolona " + std::to_string(column) : "kolona \"" + name + "\"";
+    return Fill(SLC_TR_NOOP("series", "kolona %1"), {ColumnReference(name, column)});
 }
 
 char MarkChar(DecimalMark mark) { return mark == DecimalMark::Comma ? ',' : '.'; }
@@ -274,8 +281,8 @@ int ResolveColumn(const ImportTable &table, const ImportOptions &options, bool h
 {
     if (options.columnNumber != 0) {
         if (options.columnNumber < 1 || std::size_t(options.columnNumber) > table.Width())
-            throw ImportError("Kolona " + std::to_string(options.columnNumber) + " ne postoji; tabela ima "
-                              + std::to_string(table.Width()) + " kolona");
+            throw ImportError(Fill(SLC_TR_NOOP("series", "Kolona %1 ne postoji; tabela ima %2 kolona"),
+                                   {std::to_string(options.columnNumber), std::to_string(table.Width())}));
         return options.columnNumber;
     }
     const std::string_view wanted = Trimmed(options.columnName);
@@ -289,7 +296,7 @@ int ResolveColumn(const ImportTable &table, const ImportOptions &options, bool h
             if (Lowered(Trimmed(table.Text(headerRow, c))) == Lowered(wanted))
                 return int(c) + 1;
     }
-    throw ImportError("Kolona \"" + std::string(wanted) + "\" ne postoji");
+    throw ImportError(Fill(SLC_TR_NOOP("series", "Kolona \"%1\" ne postoji"), {wanted}));
 }
 
 struct Settled {
@@ -324,7 +331,9 @@ CellFate Fate(const ImportTable &table, std::size_t row, const Settled &s, Missi
         return CellFate::Blank;
     const std::size_t c = std::size_t(s.choices.column - 1);
     const std::string label = ColumnLabel(s.name, s.choices.column);
-    const std::string where = "Red " + std::to_string(row + 1) + ", " + label + ": ";
+    const auto where = [&](const std::string &what) {
+        return Fill(SLC_TR_NOOP("series", "Red %1, %2: %3"), {std::to_string(row + 1), label, what});
+    };
     if (const auto number = table.Number(row, c)) {
         value = *number;
         return CellFate::Used;
@@ -334,7 +343,7 @@ CellFate Fate(const ImportTable &table, std::size_t row, const Settled &s, Missi
     try {
         number = CellNumber(text, MarkChar(s.choices.decimal));
     } catch (const EOverflow &) {
-        error = where + "\"" + Shown(Trimmed(text)) + "\" je prevelik broj";
+        error = where(Fill(SLC_TR_NOOP("series", "\"%1\" je prevelik broj"), {Shown(Trimmed(text))}));
         return CellFate::Fails;
     }
     if (number) {
@@ -343,8 +352,8 @@ CellFate Fate(const ImportTable &table, std::size_t row, const Settled &s, Missi
     }
     if (missing == MissingCells::Skip)
         return CellFate::Skipped;
-    error = Trimmed(text).empty() ? where + "prazna celija"
-                                  : where + "\"" + Shown(Trimmed(text)) + "\" nije broj";
+    error = Trimmed(text).empty() ? where(SLC_TR_NOOP("series", "prazna celija"))
+                                  : where(Fill(SLC_TR_NOOP("series", "\"%1\" nije broj"), {Shown(Trimmed(text))}));
     return CellFate::Fails;
 }
 
@@ -359,7 +368,7 @@ ImportResult ReadSettled(const ImportTable &table, const ImportOptions &options,
         switch (Fate(table, r, s, options.missing, value, error)) {
         case CellFate::Used:
             if (result.values.size() == MaxSeriesLength)
-                throw ImportError("Serija moze imati najvise 65535 vrednosti");
+                throw ImportError(SLC_TR_NOOP("series", "Serija moze imati najvise 65535 vrednosti"));
             result.values.push_back(value);
             break;
         case CellFate::Skipped:
@@ -376,8 +385,8 @@ ImportResult ReadSettled(const ImportTable &table, const ImportOptions &options,
         }
     }
     if (result.values.empty())
-        throw ImportError("U koloni " + ColumnLabel(s.name, s.choices.column).substr(7)
-                          + " nema nijednog broja");
+        throw ImportError(Fill(SLC_TR_NOOP("series", "U koloni %1 nema nijednog broja"),
+                               {ColumnReference(s.name, s.choices.column)}));
     result.dates = FindDateColumn(table, s.choices.header);
     return result;
 }
@@ -386,7 +395,7 @@ ImportResult ReadSettled(const ImportTable &table, const ImportOptions &options,
 
 ImportError TableTextTooLong()
 {
-    return ImportError("Tekst tabele je duzi od " + std::to_string(kMaxTableText >> 20) + " MB");
+    return ImportError(Fill(SLC_TR_NOOP("series", "Tekst tabele je duzi od %1 MB"), {std::to_string(kMaxTableText >> 20)}));
 }
 
 std::size_t ImportTable::CellCount(std::size_t row) const
@@ -414,7 +423,7 @@ std::optional<double> ImportTable::Number(std::size_t row, std::size_t column) c
 void ImportTable::BeginRow()
 {
     if (m_rowStart.size() == kMaxTableRows)
-        throw ImportError("Tabela ima vise od " + std::to_string(kMaxTableRows) + " redova");
+        throw ImportError(Fill(SLC_TR_NOOP("series", "Tabela ima vise od %1 redova"), {std::to_string(kMaxTableRows)}));
     m_rowStart.push_back(std::uint32_t(m_cells.size()));
 }
 
@@ -427,7 +436,7 @@ void ImportTable::AddCell(std::string_view text, bool hasNumber, double number)
     if (m_rowStart.empty())
         BeginRow();
     if (m_cells.size() == kMaxTableCells)
-        throw ImportError("Tabela ima vise od " + std::to_string(kMaxTableCells) + " celija");
+        throw ImportError(Fill(SLC_TR_NOOP("series", "Tabela ima vise od %1 celija"), {std::to_string(kMaxTableCells)}));
     if (text.size() > kMaxTableText - m_text.size())
         throw TableTextTooLong();
     m_cells.push_back({m_text.size(), std::uint32_t(text.size()), hasNumber, number});
@@ -522,7 +531,7 @@ DateColumn FindDateColumn(const ImportTable &table, bool header)
 ImportResult ReadColumn(const ImportTable &table, const ImportOptions &options, ImportChoices choices)
 {
     if (table.Width() == 0)
-        throw ImportError("Fajl ne sadrzi podatke");
+        throw ImportError(SLC_TR_NOOP("series", "Fajl ne sadrzi podatke"));
     return ReadSettled(table, options, Settle(table, options, choices));
 }
 
@@ -539,7 +548,7 @@ ImportPreview PreviewColumn(const ImportTable &table, const ImportOptions &optio
     }
     try {
         if (table.Width() == 0)
-            throw ImportError("Fajl ne sadrzi podatke");
+            throw ImportError(SLC_TR_NOOP("series", "Fajl ne sadrzi podatke"));
         const Settled s = Settle(table, options, choices);
         preview.choices = s.choices;
         preview.dates = FindDateColumn(table, s.choices.header);

@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "seriesfile.h"
 
 #include "numeric/conversions.h"
@@ -177,7 +178,7 @@ std::vector<double> ReadSeriesText(std::string_view text, TextBytes bytes, Serie
             return;
         const double value = ReadValue(line, bytes);
         if (values.size() == MaxSeriesLength)
-            throw Error("Serija moze imati najvise 65535 vrednosti");
+            throw Error(SLC_TR_NOOP("series", "Serija moze imati najvise 65535 vrednosti"));
         values.push_back(value);
     });
     return values;

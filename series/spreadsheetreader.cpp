@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "spreadsheetreader.h"
 
 #include "numeric/conversions.h"
@@ -25,13 +26,13 @@ const QString kTextNs = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:te
 
 ImportError Broken(const std::string &why)
 {
-    return ImportError("Fajl nije ispravan .xlsx ili .ods dokument (" + why + ")");
+    return ImportError(Fill(SLC_TR_NOOP("series", "Fajl nije ispravan .xlsx ili .ods dokument (%1)"), {why}));
 }
 
 ImportError Encrypted()
 {
-    return ImportError("Fajl je zasticen lozinkom ili je u starom formatu .xls; sacuvajte ga "
-                       "kao .xlsx ili .ods bez lozinke");
+    return ImportError(SLC_TR_NOOP("series", "Fajl je zasticen lozinkom ili je u starom formatu .xls; "
+                                   "sacuvajte ga kao .xlsx ili .ods bez lozinke"));
 }
 
 // The parts of a zip package, each read whole within the size limit.
@@ -45,7 +46,7 @@ public:
             throw Encrypted();
         m_buffer.setData(bytes);
         if (!m_buffer.open(QIODevice::ReadOnly) || !m_zip.open(QuaZip::mdUnzip))
-            throw Broken("nije zip arhiva ili je nepotpun");
+            throw Broken(SLC_TR_NOOP("series", "nije zip arhiva ili je nepotpun"));
     }
 
     bool Has(const QString &name) { return m_zip.setCurrentFile(name, QuaZip::csSensitive); }
@@ -54,21 +55,21 @@ public:
     {
         const std::string shown = name.toStdString();
         if (!m_zip.setCurrentFile(name, QuaZip::csSensitive))
-            throw Broken("nema dela " + shown);
+            throw Broken(Fill(SLC_TR_NOOP("series", "nema dela %1"), {shown}));
         QuaZipFileInfo64 info;
         if (!m_zip.getCurrentFileInfo(&info))
-            throw Broken("deo " + shown + " se ne moze procitati");
+            throw Broken(Fill(SLC_TR_NOOP("series", "deo %1 se ne moze procitati"), {shown}));
         if (info.isEncrypted())
             throw Encrypted();
         const auto tooBig = [&] {
-            return ImportError("Deo " + shown + " fajla je veci od "
-                               + std::to_string(m_limits.partBytes >> 20) + " MB kada se raspakuje");
+            return ImportError(Fill(SLC_TR_NOOP("series", "Deo %1 fajla je veci od %2 MB kada se raspakuje"),
+                                    {shown, std::to_string(m_limits.partBytes >> 20)}));
         };
         if (info.uncompressedSize > quint64(m_limits.partBytes))
             throw tooBig();
         QuaZipFile file(&m_zip);
         if (!file.open(QIODevice::ReadOnly))
-            throw Broken("deo " + shown + " se ne moze raspakovati");
+            throw Broken(Fill(SLC_TR_NOOP("series", "deo %1 se ne moze raspakovati"), {shown}));
         QByteArray data;
         // The declared size is only a hint: a part is counted again as it is unpacked.
         data.reserve(qsizetype(info.uncompressedSize));
@@ -76,7 +77,7 @@ public:
         for (;;) {
             const qint64 got = file.read(chunk, sizeof chunk);
             if (got < 0)
-                throw Broken("deo " + shown + " je ostecen");
+                throw Broken(Fill(SLC_TR_NOOP("series", "deo %1 je ostecen"), {shown}));
             if (got == 0)
                 break;
             if (data.size() + got > m_limits.partBytes)
@@ -85,7 +86,7 @@ public:
         }
         file.close();
         if (file.getZipError() != UNZ_OK)
-            throw Broken("deo " + shown + " je ostecen");
+            throw Broken(Fill(SLC_TR_NOOP("series", "deo %1 je ostecen"), {shown}));
         return data;
     }
 
@@ -98,7 +99,7 @@ private:
 void Check(const QXmlStreamReader &xml, const QString &part)
 {
     if (xml.hasError())
-        throw Broken("XML u delu " + part.toStdString() + ": " + xml.errorString().toStdString());
+        throw Broken(Fill(SLC_TR_NOOP("series", "XML u delu %1: %2"), {part.toStdString(), xml.errorString().toStdString()}));
 }
 
 // A number as the store holds it; nullopt for text that is not one or is beyond Real6.
@@ -227,7 +228,7 @@ Workbook ReadWorkbook(Package &package)
                 id = a.value().toString();
         const auto relation = relations.find(id);
         if (relation == relations.end())
-            throw Broken("list bez svog dela");
+            throw Broken(SLC_TR_NOOP("series", "list bez svog dela"));
         book.names.push_back(xml.attributes().value(QStringLiteral("name")).toString().toStdString());
         book.parts.push_back(relation->second.target);
     }
@@ -316,7 +317,7 @@ SheetCell XlsxCell(QXmlStreamReader &xml, const std::vector<std::string> &shared
         bool ok = false;
         const qulonglong index = value.trimmed().toULongLong(&ok);
         if (!ok || index >= shared.size())
-            throw Broken("nepostojeci deljeni tekst");
+            throw Broken(SLC_TR_NOOP("series", "nepostojeci deljeni tekst"));
         cell.text = shared[index];
     } else if (type == u"inlineStr") {
         cell.text = inlineText.toStdString();
@@ -346,19 +347,19 @@ ImportTable XlsxTable(Package &package, const Workbook &book, std::size_t sheet)
             const qulonglong r = xml.attributes().value(QStringLiteral("r")).toULongLong(&ok);
             const std::size_t row = ok && r > 0 ? std::size_t(r - 1) : table.RowCount();
             if (row < table.RowCount() || row >= kMaxTableRows)
-                throw Broken("redovi lista nisu po redu");
+                throw Broken(SLC_TR_NOOP("series", "redovi lista nisu po redu"));
             while (table.RowCount() <= row)
                 table.BeginRow();
             cellsInRow = 0;
         } else if (xml.name() == u"c") {
             if (table.RowCount() == 0)
-                throw Broken("celija van reda");
+                throw Broken(SLC_TR_NOOP("series", "celija van reda"));
             std::size_t column = cellsInRow;
             std::size_t row = table.RowCount() - 1;
             const QStringView ref = xml.attributes().value(QStringLiteral("r"));
             if (!ref.isEmpty() && (!CellReference(ref, column, row) || row != table.RowCount() - 1
                                    || column < cellsInRow))
-                throw Broken("celije lista nisu po redu");
+                throw Broken(SLC_TR_NOOP("series", "celije lista nisu po redu"));
             for (; cellsInRow < column; ++cellsInRow)
                 table.AddText({});
             AddCell(table, XlsxCell(xml, shared));
@@ -463,7 +464,7 @@ std::vector<SheetCell> OdsRow(QXmlStreamReader &xml)
             return;
         }
         if (cells.size() + pendingEmpty + times > kMaxTableCells)
-            throw ImportError("Tabela ima vise od " + std::to_string(kMaxTableCells) + " celija");
+            throw ImportError(Fill(SLC_TR_NOOP("series", "Tabela ima vise od %1 celija"), {std::to_string(kMaxTableCells)}));
         // times is below kMaxTableCells here, so the product cannot overflow.
         textBytes += times * cell.text.size();
         if (textBytes > kMaxTableText)
@@ -539,7 +540,7 @@ Kind KindOf(Package &package)
     }
     if (package.Has(QStringLiteral("[Content_Types].xml")) || package.Has(QStringLiteral("xl/workbook.xml")))
         return Kind::Xlsx;
-    throw ImportError("Fajl nije ni .xlsx ni .ods dokument");
+    throw ImportError(SLC_TR_NOOP("series", "Fajl nije ni .xlsx ni .ods dokument"));
 }
 
 std::vector<std::string> OdsSheets(Package &package)
@@ -557,12 +558,12 @@ std::size_t SheetIndex(const std::vector<std::string> &names, const SheetChoice 
     if (!choice.name.empty()) {
         const auto found = std::find(names.begin(), names.end(), choice.name);
         if (found == names.end())
-            throw ImportError("List \"" + choice.name + "\" ne postoji");
+            throw ImportError(Fill(SLC_TR_NOOP("series", "List \"%1\" ne postoji"), {choice.name}));
         return std::size_t(found - names.begin());
     }
     if (choice.number < 1 || std::size_t(choice.number) > names.size())
-        throw ImportError("List " + std::to_string(choice.number) + " ne postoji; fajl ima "
-                          + std::to_string(names.size()) + " listova");
+        throw ImportError(Fill(SLC_TR_NOOP("series", "List %1 ne postoji; fajl ima %2 listova"),
+                               {std::to_string(choice.number), std::to_string(names.size())}));
     return std::size_t(choice.number - 1);
 }
 

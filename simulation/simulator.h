@@ -1,5 +1,6 @@
 #pragma once
 // The series simulator: the four built-in models and the formula model.
+#include "numeric/translatable.h"
 #include "numeric/real6.h"
 #include "simulation/randomsource.h"
 
@@ -15,7 +16,8 @@ enum class SimulationModel { Random = 0, Trend = 1, Sine = 2, SineTrend = 3 };
 
 // The built-in models as the model box lists them, in the order of SimulationModel.
 inline constexpr std::array<std::string_view, 4> kModelCaptions = {
-    "Slucajna", "Trend + sum", "Sinus + sum", "Sinus + trend + sum"};
+    SLC_TR_NOOP("simulation", "Slucajna"), SLC_TR_NOOP("simulation", "Trend + sum"),
+    SLC_TR_NOOP("simulation", "Sinus + sum"), SLC_TR_NOOP("simulation", "Sinus + trend + sum")};
 
 // The time step of the sine models and of the formula's t: the extended value nearest to 2/53.
 inline constexpr Extended kOmega = 2.0L / 53.0L;

@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "autocorrelation.h"
 
 #include "analysis/cycliccorrelation.h"
@@ -100,11 +101,11 @@ void AddLagFigures(const TestInput &in, const Correlogram &correlogram, const st
         m = static_cast<std::uint16_t>(TextToInt(lagText));
         f.lag = Figure::Of(m);
     } catch (const std::exception &error) {
-        why = "m nije ceo broj";
-        f.lag = Figure::None(NoValue(why + " (prozor: " + error.what() + ")"));
+        why = SLC_TR_NOOP("analysis", "m nije ceo broj");
+        f.lag = Figure::None(NoValue(Fill(SLC_TR_NOOP("analysis", "%1 (prozor: %2)"), {why, error.what()})));
     }
     if (why.empty() && m >= in.n)
-        why = "m = " + std::to_string(m) + " nije manje od n = " + std::to_string(in.n);
+        why = Fill(SLC_TR_NOOP("analysis", "m = %1 nije manje od n = %2"), {std::to_string(m), std::to_string(in.n)});
     else if (why.empty() && in.isConstant)
         why = ConstantSeries;
     f.cyclicAtLag = why.empty() ? correlogram.OrdinaryAndCyclic(m).second : Figure::None(NoValue(why));
@@ -122,7 +123,7 @@ AutocorrelationFigures AutocorrelationTest(const TestInput &in, const std::strin
     AutocorrelationFigures f;
     const Correlogram correlogram(in.values);
     AddLagFigures(in, correlogram, lagText, f);
-    f.band = in.n == 0 ? Figure::None(NoValue("serija je prazna"))
+    f.band = in.n == 0 ? Figure::None(NoValue(SLC_TR_NOOP("analysis", "serija je prazna")))
                        : Figure::Of(1.96 / std::sqrt(static_cast<double>(in.n)));
     f.lags = lags > 0 && in.n >= 2
         ? std::min<std::size_t>(std::size_t(lags), in.n - 1)
@@ -131,7 +132,7 @@ AutocorrelationFigures AutocorrelationTest(const TestInput &in, const std::strin
     if (in.n < 2)
         reason = NeedsValues(2);
     else if (in.isConstant)
-        reason = NoValue(ConstantSeries + " (varijansa je nula)");
+        reason = NoValue(SLC_TR_NOOP("analysis", "serija je konstantna (varijansa je nula)"));
     if (!reason.empty()) {
         f.r.reason = f.cyclic.reason = reason;
         f.ljungBox = f.ljungBoxP = Figure::None(reason);

@@ -1,6 +1,7 @@
 #pragma once
 // The correlogram: the ordinary sample autocorrelations with Ljung-Box and Box-Pierce and the
 // partial autocorrelations, and the window's cyclic correlation beside them.
+#include "numeric/translatable.h"
 #include "analysis/battery/boxpierce.h"
 #include "analysis/battery/testinput.h"
 
@@ -10,7 +11,7 @@ namespace slc {
 
 struct AutocorrelationFigures {
     static constexpr const char *key = "autocorrelation";
-    static constexpr const char *detects = "zavisnost";
+    static constexpr const char *detects = SLC_TR_NOOP("analysis", "zavisnost");
 
     std::size_t lags = 0;    // M
     Figure band;             // 1.96 / sqrt(n)

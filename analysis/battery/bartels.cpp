@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "bartels.h"
 
 #include "analysis/exactdistributions.h"
@@ -106,7 +107,7 @@ BartelsFigures BartelsTest(std::span<const double> values)
     for (std::int64_t a : ranks)
         spread += (a - (n + 1)) * (a - (n + 1));
     if (spread == 0) {
-        const std::string reason = NoValue("serija je konstantna");
+        const std::string reason = NoValue(SLC_TR_NOOP("analysis", "serija je konstantna"));
         f.rvn = f.z = Figure::None(reason);
         f.normal = f.exact = NoPValues(reason);
         return f;
@@ -117,10 +118,10 @@ BartelsFigures BartelsTest(std::span<const double> values)
     f.z = Figure::Of((f.rvn.value - 2.0) / std::sqrt(f.variance.value));
     f.normal = NormalPValues(f.z.value);
     if (tied) {
-        f.exact = NoPValues(NoValue("tacna raspodela vazi samo za seriju bez jednakih vrednosti"));
+        f.exact = NoPValues(NoValue(SLC_TR_NOOP("analysis", "tacna raspodela vazi samo za seriju bez jednakih vrednosti")));
     } else if (f.n > BartelsExactLimit) {
-        f.exact = NoPValues(NoValue("tacna raspodela se racuna za n do "
-                                    + std::to_string(BartelsExactLimit)));
+        f.exact = NoPValues(NoValue(Fill(SLC_TR_NOOP("analysis", "tacna raspodela se racuna za n do %1"),
+                                         {std::to_string(BartelsExactLimit)})));
     } else {
         // Without ties the spread is the same for every ordering: the ratio orders as its sum.
         const auto observed = static_cast<std::size_t>(steps / 4);

@@ -1,6 +1,7 @@
 #pragma once
 // The Bartels rank test: von Neumann's ratio of the successive differences of the ranks.
 #include "analysis/figures.h"
+#include "numeric/translatable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,7 @@ inline constexpr std::size_t BartelsExactLimit = 10;
 
 struct BartelsFigures {
     static constexpr const char *key = "bartels";
-    static constexpr const char *detects = "trend ili oscilacija";
+    static constexpr const char *detects = SLC_TR_NOOP("analysis", "trend ili oscilacija");
 
     std::size_t n = 0;
     Figure rvn;         // sum (R_i - R_{i+1})^2 / sum (R_i - mean R)^2, average ranks for ties

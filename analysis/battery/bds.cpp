@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "bds.h"
 
 #include <algorithm>
@@ -179,7 +180,7 @@ BdsFigures BdsTest(std::span<const double> values, const BdsSettings &settings)
     if (!f.epsilon.HasValue())
         return fail(f.epsilon.reason, false);
     if (!(f.epsilon.value > 0.0))
-        return fail(NoValue("serija je konstantna (epsilon je nula)"), false);
+        return fail(NoValue(SLC_TR_NOOP("analysis", "serija je konstantna (epsilon je nula)")), false);
 
     const Neighbours nb = FindNeighbours(values, f.epsilon.value);
     std::uint64_t degreePairs = 0;   // sum d_i (d_i - 1)
@@ -214,7 +215,7 @@ BdsFigures BdsTest(std::span<const double> values, const BdsSettings &settings)
                                      + (dm - 1) * (dm - 1) * std::pow(c1, 2 * dm)
                                      - dm * dm * k * std::pow(c1, 2 * dm - 2));
         if (!(variance > 0.0)) {
-            const std::string reason = NoValue("varijansa je nula (svi parovi su bliski ili nijedan)");
+            const std::string reason = NoValue(SLC_TR_NOOP("analysis", "varijansa je nula (svi parovi su bliski ili nijedan)"));
             d.statistic = Figure::None(reason);
             d.normal = NoPValues(reason);
             continue;

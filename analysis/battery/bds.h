@@ -2,6 +2,7 @@
 // The BDS test of independence (Brock, Dechert, Scheinkman and LeBaron) against any dependence,
 // nonlinear included, from the correlation integrals of the embedded series.
 #include "analysis/figures.h"
+#include "numeric/translatable.h"
 
 #include <cstddef>
 #include <span>
@@ -26,7 +27,7 @@ struct BdsDimension {
 
 struct BdsFigures {
     static constexpr const char *key = "bds";
-    static constexpr const char *detects = "nelinearna zavisnost";
+    static constexpr const char *detects = SLC_TR_NOOP("analysis", "nelinearna zavisnost");
 
     std::size_t n = 0;
     Figure epsilon;         // two values are close when |y_i - y_j| < epsilon

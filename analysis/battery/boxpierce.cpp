@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "boxpierce.h"
 #include "analysis/quietmath.h"
 
@@ -27,8 +28,8 @@ FigureList PartialAutocorrelations(const std::vector<double> &r)
             top -= previous[j] * r[k - j - 1];
         if (!(variance > 0.0L)) {
             out.values.clear();
-            out.reason = NoValue("serija je potpuno predvidiva iz ranijih vrednosti (varijansa "
-                                 "greske predvidjanja je nula)");
+            out.reason = NoValue(SLC_TR_NOOP("analysis", "serija je potpuno predvidiva iz ranijih vrednosti "
+                                                          "(varijansa greske predvidjanja je nula)"));
             return out;
         }
         const long double kk = top / variance;
@@ -58,7 +59,7 @@ BoxPierceFigures BoxPierceTest(std::size_t n, const FigureList &r)
         return f;
     }
     if (f.lags == 0) {
-        const std::string reason = NoValue("nema nijednog pomaka");
+        const std::string reason = NoValue(SLC_TR_NOOP("analysis", "nema nijednog pomaka"));
         f.q = f.p = Figure::None(reason);
         f.pacf.reason = reason;
         return f;

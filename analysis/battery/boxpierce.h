@@ -2,6 +2,7 @@
 // Box-Pierce's portmanteau statistic and the partial autocorrelations, both from the sample
 // autocorrelations r_k that the report's correlogram and Ljung-Box use.
 #include "analysis/figures.h"
+#include "numeric/translatable.h"
 
 #include <cstddef>
 
@@ -9,7 +10,7 @@ namespace slc {
 
 struct BoxPierceFigures {
     static constexpr const char *key = "autocorrelation";
-    static constexpr const char *detects = "zavisnost";
+    static constexpr const char *detects = SLC_TR_NOOP("analysis", "zavisnost");
 
     std::size_t lags = 0;   // M, the number of r_k given
     Figure q;               // Q(M) = n sum r_k^2

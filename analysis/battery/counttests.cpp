@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "counttests.h"
 
 #include "analysis/exactdistributions.h"
@@ -23,10 +24,11 @@ std::string Whole(std::size_t count)
 std::string VerdictRule(const std::string &statistic, const std::string &verdicts, double alpha)
 {
     const auto number = [](Extended x) { return FormatFixed(x, 18, 2); };
-    return verdicts + " kada je integral normalne gustine od 0 do |" + statistic + "| veci od "
-        + FormatFixed(0.5L, 18, 1) + " - alfa = " + number(0.5L - alpha) + ", tj. kada je P(Z > |" + statistic
-        + "|) manje od alfa = " + number(alpha) + ", odnosno dvostrana p-vrednost manja od 2 alfa = "
-        + number(2.0L * alpha) + "; inace NE";
+    return Fill(SLC_TR_NOOP("analysis", "%1 kada je integral normalne gustine od 0 do |%2| veci od %3 - alfa = "
+                                        "%4, tj. kada je P(Z > |%2|) manje od alfa = %5, odnosno dvostrana "
+                                        "p-vrednost manja od 2 alfa = %6; inace NE"),
+                {verdicts, statistic, FormatFixed(0.5L, 18, 1), number(0.5L - alpha), number(alpha),
+                 number(2.0L * alpha)});
 }
 
 // The window's statistic and its verdict at the alpha typed as `alphaText`.
@@ -45,7 +47,7 @@ void AddWindowFigures(const TestInput &in, const WindowTest &test, const std::st
         v.alpha = Figure::Of(static_cast<double>(TextToInt(alphaText) * 0.01L));
         v.rule = VerdictRule(test.statisticName, test.verdicts, v.alpha.value);
     } catch (const std::exception &error) {
-        v.alpha = Figure::None(NoValue("alfa nije ceo broj (prozor: " + std::string(error.what()) + ")"));
+        v.alpha = Figure::None(NoValue(Fill(SLC_TR_NOOP("analysis", "alfa nije ceo broj (prozor: %1)"), {error.what()})));
     }
     if (!in.fitsWindow) {
         f.windowStatistic = Figure::None(NoValue(TooLongForWindow));
@@ -53,7 +55,7 @@ void AddWindowFigures(const TestInput &in, const WindowTest &test, const std::st
         return;
     }
     f.windowStatistic = WindowFigure([&] { return test.statistic(in.series, in.windowN); },
-                                     in.n < 2 ? "potrebne su bar 2 vrednosti" : "");
+                                     in.n < 2 ? Fill(SLC_TR_NOOP("analysis", "potrebne su bar %1 vrednosti"), {"2"}) : "");
     if (!f.windowStatistic.HasValue())
         v.reason = f.windowStatistic.reason;
     else if (!v.alpha.HasValue())
@@ -65,12 +67,13 @@ void AddWindowFigures(const TestInput &in, const WindowTest &test, const std::st
 std::string TiesNote(const TestInput &in, const std::string &whatTiesAreNot)
 {
     if (in.isConstant)
-        return "Serija je konstantna: svi susedi su jednaki, pa test nema smisla; prozor ipak racuna "
-               "svoju statistiku.";
+        return SLC_TR_NOOP("analysis", "Serija je konstantna: svi susedi su jednaki, pa test nema smisla; prozor "
+                           "ipak racuna svoju statistiku.");
     if (in.ties == 0)
         return std::string();
-    return "Jednaki susedi (" + Whole(in.ties) + ") " + whatTiesAreNot
-        + "; p-vrednosti pretpostavljaju seriju bez jednakih vrednosti.";
+    return Fill(SLC_TR_NOOP("analysis", "Jednaki susedi (%1) %2; p-vrednosti pretpostavljaju seriju bez jednakih "
+                                        "vrednosti."),
+                {Whole(in.ties), whatTiesAreNot});
 }
 
 // Fills the figures that follow from the count, its mean and its variance; the exact p-values
@@ -89,7 +92,7 @@ void AddCountFigures(const TestInput &in, std::size_t count, double expected, do
     f.z = Figure::Of((static_cast<double>(count) - expected) / std::sqrt(variance));
     f.normal = NormalPValues(f.z.value);
     if (in.n > ExactLimit) {
-        f.exact = NoPValues(NoValue("tacna raspodela se racuna za n do " + Whole(ExactLimit)));
+        f.exact = NoPValues(NoValue(Fill(SLC_TR_NOOP("analysis", "tacna raspodela se racuna za n do %1"), {Whole(ExactLimit)})));
         return;
     }
     const std::vector<long double> distribution = distributionOf(in.n);
@@ -114,7 +117,7 @@ CountTestFigures RiseTest(const TestInput &in)
     f.ties = Figure::Of(static_cast<double>(in.ties));
     const double n = static_cast<double>(in.n);
     AddCountFigures(in, rises, (n - 1) / 2, (n + 1) / 12, RiseDistribution<long double>, f);
-    f.note = TiesNote(in, "se ne broje kao rast");
+    f.note = TiesNote(in, SLC_TR_NOOP("analysis", "se ne broje kao rast"));
     return f;
 }
 
@@ -137,19 +140,19 @@ CountTestFigures TurningPointTest(const TestInput &in)
     const double n = static_cast<double>(in.n);
     AddCountFigures(in, turns, 2 * (n - 2) / 3, (16 * n - 29) / 90,
                     TurningPointDistribution<long double>, f);
-    f.note = TiesNote(in, "nisu tacke zaokreta");
+    f.note = TiesNote(in, SLC_TR_NOOP("analysis", "nisu tacke zaokreta"));
     return f;
 }
 
 void AddRiseVerdict(const TestInput &in, const std::string &alphaText, CountTestFigures &f)
 {
-    AddWindowFigures(in, {RiseStatistic, TrendVerdict, "Rn", "Rastuci ili Opadajuci (po znaku Rn)"},
+    AddWindowFigures(in, {RiseStatistic, TrendVerdict, "Rn", SLC_TR_NOOP("analysis", "Rastuci ili Opadajuci (po znaku Rn)")},
                      alphaText, f);
 }
 
 void AddTurningPointVerdict(const TestInput &in, const std::string &alphaText, CountTestFigures &f)
 {
-    AddWindowFigures(in, {TurningPointStatistic, SeasonalVerdict, "Zn", "DA"}, alphaText, f);
+    AddWindowFigures(in, {TurningPointStatistic, SeasonalVerdict, "Zn", SLC_TR_NOOP("analysis", "DA")}, alphaText, f);
 }
 
 } // namespace slc

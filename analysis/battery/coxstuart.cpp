@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "coxstuart.h"
 #include "analysis/quietmath.h"
 
@@ -34,7 +35,7 @@ CoxStuartFigures CoxStuartTest(std::span<const double> values)
     f.ties = Figure::Of(static_cast<double>(f.n - c - pairs));
     f.positive = Figure::Of(static_cast<double>(positive));
     if (pairs == 0) {
-        const std::string reason = NoValue("sve razlike parova su nula");
+        const std::string reason = NoValue(SLC_TR_NOOP("analysis", "sve razlike parova su nula"));
         f.expected = f.variance = Figure::None(reason);
         f.exact = NoPValues(reason);
         return f;

@@ -1,6 +1,7 @@
 #pragma once
 // The Cox-Stuart trend test: each value of the first half against its partner in the second.
 #include "analysis/figures.h"
+#include "numeric/translatable.h"
 
 #include <cstddef>
 #include <span>
@@ -9,7 +10,7 @@ namespace slc {
 
 struct CoxStuartFigures {
     static constexpr const char *key = "cox_stuart";
-    static constexpr const char *detects = "trend";
+    static constexpr const char *detects = SLC_TR_NOOP("analysis", "trend");
 
     std::size_t n = 0;
     Figure shift;       // c = ceil(n/2); pairs y_i, y_{i+c}, i = 1 .. n - c

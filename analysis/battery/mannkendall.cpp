@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "mannkendall.h"
 
 #include "analysis/exactdistributions.h"
@@ -106,7 +107,7 @@ MannKendallFigures MannKendallTest(std::span<const double> values)
     const std::uint64_t pairs = n * (n - 1) / 2;
     f.variance = Figure::Of(static_cast<double>(n * (n - 1) * (2 * n + 5) - tieTerm) / 18.0);
     if (ranks.groupSizes.size() == 1) {
-        const std::string reason = NoValue("serija je konstantna (svi parovi su jednaki)");
+        const std::string reason = NoValue(SLC_TR_NOOP("analysis", "serija je konstantna (svi parovi su jednaki)"));
         f.z = f.tauB = Figure::None(reason);
         f.normal = f.exact = NoPValues(reason);
         return f;
@@ -117,10 +118,10 @@ MannKendallFigures MannKendallTest(std::span<const double> values)
                         / std::sqrt(static_cast<double>(pairs - tiedPairs)));
     f.normal = NormalPValues(f.z.value);
     if (ranks.groupSizes.size() != f.n) {
-        f.exact = NoPValues(NoValue("tacna raspodela vazi samo za seriju bez jednakih vrednosti"));
+        f.exact = NoPValues(NoValue(SLC_TR_NOOP("analysis", "tacna raspodela vazi samo za seriju bez jednakih vrednosti")));
     } else if (f.n > MannKendallExactLimit) {
-        f.exact = NoPValues(NoValue("tacna raspodela se racuna za n do "
-                                    + std::to_string(MannKendallExactLimit)));
+        f.exact = NoPValues(NoValue(Fill(SLC_TR_NOOP("analysis", "tacna raspodela se racuna za n do %1"),
+                                         {std::to_string(MannKendallExactLimit)})));
     } else {
         // S = pairs - 2 inversions: few inversions is a large S.
         const auto inversions = static_cast<std::size_t>((static_cast<std::int64_t>(pairs) - s) / 2);

@@ -1,6 +1,7 @@
 #pragma once
 // The Mann-Kendall trend test: the sign of every later value against every earlier one.
 #include "analysis/figures.h"
+#include "numeric/translatable.h"
 
 #include <cstddef>
 #include <span>
@@ -13,7 +14,7 @@ inline constexpr std::size_t MannKendallExactLimit = 60;
 
 struct MannKendallFigures {
     static constexpr const char *key = "mann_kendall";
-    static constexpr const char *detects = "trend";
+    static constexpr const char *detects = SLC_TR_NOOP("analysis", "trend");
 
     std::size_t n = 0;
     Figure s;           // S = sum over i < j of sign(y_j - y_i)

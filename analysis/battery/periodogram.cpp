@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "periodogram.h"
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
@@ -107,7 +108,7 @@ PeriodogramFigures PeriodogramTest(std::span<const double> values)
     if (f.n < 3)
         reason = NeedsValues(3);
     else if (std::all_of(values.begin(), values.end(), [&](double v) { return v == values[0]; }))
-        reason = NoValue("serija je konstantna");
+        reason = NoValue(SLC_TR_NOOP("analysis", "serija je konstantna"));
     std::vector<double> ordinates;
     long double total = 0.0L;
     if (reason.empty()) {
@@ -124,8 +125,9 @@ PeriodogramFigures PeriodogramTest(std::span<const double> values)
         for (double v : values)
             squares += (v - mean) * (v - mean);
         if (!(total > 1e-10L * squares))
-            reason = NoValue("periodogram je nula na frekvencijama k/n, k = 1 .. " + std::to_string(f.q)
-                             + " (sva varijansa je na frekvenciji 1/2)");
+            reason = NoValue(Fill(SLC_TR_NOOP("analysis", "periodogram je nula na frekvencijama k/n, k = 1 .. %1 "
+                                              "(sva varijansa je na frekvenciji 1/2)"),
+                                  {std::to_string(f.q)}));
     }
     if (!reason.empty()) {
         f.ordinates.reason = reason;

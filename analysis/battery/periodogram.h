@@ -1,6 +1,7 @@
 #pragma once
 // The periodogram at the Fourier frequencies and Fisher's g test for one hidden period.
 #include "analysis/figures.h"
+#include "numeric/translatable.h"
 
 #include <cstddef>
 #include <span>
@@ -9,7 +10,7 @@ namespace slc {
 
 struct PeriodogramFigures {
     static constexpr const char *key = "periodogram";
-    static constexpr const char *detects = "skriveni period";
+    static constexpr const char *detects = SLC_TR_NOOP("analysis", "skriveni period");
 
     std::size_t n = 0;
     std::size_t q = 0;          // floor((n - 1)/2) frequencies k/n, k = 1 .. q

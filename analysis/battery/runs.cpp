@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "runs.h"
 
 #include "analysis/exactdistributions.h"
@@ -29,7 +30,7 @@ RunsFigures RunsTest(const TestInput &in)
 {
     RunsFigures f;
     if (in.n == 0) {
-        const std::string reason = NoValue("serija je prazna");
+        const std::string reason = NoValue(SLC_TR_NOOP("analysis", "serija je prazna"));
         f.median = f.atMedian = f.above = f.below = f.runs = f.expected = f.variance = f.z =
             Figure::None(reason);
         f.normal = f.exact = NoPValues(reason);
@@ -53,9 +54,9 @@ RunsFigures RunsTest(const TestInput &in)
 
     std::string reason;
     if (above + below == 0)
-        reason = NoValue("sve vrednosti su jednake medijani");
+        reason = NoValue(SLC_TR_NOOP("analysis", "sve vrednosti su jednake medijani"));
     else if (above == 0 || below == 0)
-        reason = NoValue("sve vrednosti razlicite od medijane su sa iste strane medijane");
+        reason = NoValue(SLC_TR_NOOP("analysis", "sve vrednosti razlicite od medijane su sa iste strane medijane"));
     if (!reason.empty()) {
         f.runs = above + below == 0 ? Figure::None(reason) : Figure::Of(1.0);
         f.expected = f.variance = f.z = Figure::None(reason);
@@ -71,12 +72,13 @@ RunsFigures RunsTest(const TestInput &in)
         f.z = Figure::Of((static_cast<double>(runs) - f.expected.value) / std::sqrt(f.variance.value));
         f.normal = NormalPValues(f.z.value);
     } else {
-        f.z = Figure::None(NoValue("varijansa broja nizova je nula"));
+        f.z = Figure::None(NoValue(SLC_TR_NOOP("analysis", "varijansa broja nizova je nula")));
         f.normal = NoPValues(f.z.reason);
     }
     if (above + below > ExactLimit) {
-        f.exact = NoPValues(NoValue("tacna raspodela se racuna za najvise " + std::to_string(ExactLimit)
-                                    + " vrednosti iznad i ispod medijane"));
+        f.exact = NoPValues(NoValue(Fill(SLC_TR_NOOP("analysis", "tacna raspodela se racuna za najvise %1 vrednosti iznad "
+                                                         "i ispod medijane"),
+                                         {std::to_string(ExactLimit)})));
         return f;
     }
     const std::vector<long double> distribution = RunsDistribution(above, below);

@@ -1,12 +1,13 @@
 #pragma once
 // The runs above and below the median (Wald-Wolfowitz), values equal to the median left out.
+#include "numeric/translatable.h"
 #include "analysis/battery/testinput.h"
 
 namespace slc {
 
 struct RunsFigures {
     static constexpr const char *key = "runs";
-    static constexpr const char *detects = "grupisanje ili oscilacija";
+    static constexpr const char *detects = SLC_TR_NOOP("analysis", "grupisanje ili oscilacija");
 
     Figure median;
     Figure atMedian;    // values equal to the median, left out

@@ -1,3 +1,4 @@
+#include "numeric/translatable.h"
 #include "testinput.h"
 
 #include <exception>
@@ -25,8 +26,9 @@ Figure WindowFigure(const std::function<Real6()> &compute, const std::string &wh
     try {
         return Figure::Of(compute().ToDouble());
     } catch (const std::exception &error) {
-        return Figure::None(NoValue((why.empty() ? std::string("racun se prekida") : why)
-                                    + " (prozor: " + error.what() + ")"));
+        return Figure::None(NoValue(Fill(SLC_TR_NOOP("analysis", "%1 (prozor: %2)"),
+                                         {why.empty() ? SLC_TR_NOOP("analysis", "racun se prekida") : why,
+                                          error.what()})));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What every test of the battery reads: the values in order, and the store the window's own
 // functions read, with the few facts several tests need (ties, a constant series).
+#include "numeric/translatable.h"
 #include "analysis/figures.h"
 #include "numeric/real6.h"
 #include "series/lineseries.h"
@@ -26,8 +27,8 @@ struct TestInput {
 TestInput MakeTestInput(std::span<const double> values);
 
 // The words the battery's reasons share.
-inline const std::string ConstantSeries = "serija je konstantna";
-inline const std::string TooLongForWindow = "serija ima vise od 65535 vrednosti";
+inline const std::string ConstantSeries = SLC_TR_NOOP("analysis", "serija je konstantna");
+inline const std::string TooLongForWindow = SLC_TR_NOOP("analysis", "serija ima vise od 65535 vrednosti");
 
 // The window's own figure, or why it has none: `why` explains the failure that the window
 // reports, whose message follows it. Throws nothing.

@@ -6,6 +6,10 @@
 #include "platform/interaction.h"
 #include "series/seriesdisk.h"
 
+#include "platform/language.h"
+
+#include <QCoreApplication>
+#include <climits>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -48,7 +52,12 @@ QString Text(const std::string &text)
 QString PointCount(std::size_t n)
 {
     if (n == 0)
-        return QStringLiteral("nema tacaka");
+        return QCoreApplication::translate("SeriesChartView", "nema tacaka");
+    // Serbian's three forms are counted here; a translation takes its own from the number.
+    if (CurrentLanguage() != QLatin1String("sr")) {
+        const int count = n > std::size_t(INT_MAX) ? INT_MAX : int(n);
+        return QCoreApplication::translate("SeriesChartView", "%n tacaka", nullptr, count);
+    }
     const std::size_t last = n % 10, lastTwo = n % 100;
     const char *noun = last == 1 && lastTwo != 11                          ? "tacka"
                        : last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? "tacke"
@@ -107,8 +116,8 @@ SeriesChartView::SeriesChartView(const LineSeries &values, const LineSeries &ave
         return series;
     };
     // The values first and the moving average after them, so the average is drawn over the values.
-    m_valuesLine = line(QStringLiteral("Serija"), QColor(255, 0, 0));
-    m_averageLine = line(QStringLiteral("Sredina"), QColor(0, 0, 160));
+    m_valuesLine = line(tr("Serija"), QColor(255, 0, 0));
+    m_averageLine = line(tr("Sredina"), QColor(0, 0, 160));
     m_valuesLine->setObjectName(QStringLiteral("Series1"));
     m_averageLine->setObjectName(QStringLiteral("Series2"));
     m_values = {&values, m_valuesLine};
@@ -151,12 +160,12 @@ void SeriesChartView::CreateMenu()
         connect(action, &QAction::triggered, this, [slot] { RunCommand(slot); });
         return action;
     };
-    CopyDataAction = add(QStringLiteral("Kopiraj podatke"), "KopirajPodatke",
+    CopyDataAction = add(tr("Kopiraj podatke"), "KopirajPodatke",
                          [this] { QApplication::clipboard()->setText(DataText()); });
-    CopyImageAction = add(QStringLiteral("Kopiraj sliku"), "KopirajSliku", [this] { CopyImage(); });
-    SaveImageAction = add(QStringLiteral("Snimi sliku..."), "SnimiSliku", [this] { SaveImageAs(); });
+    CopyImageAction = add(tr("Kopiraj sliku"), "KopirajSliku", [this] { CopyImage(); });
+    SaveImageAction = add(tr("Snimi sliku..."), "SnimiSliku", [this] { SaveImageAs(); });
     m_menu->addSeparator();
-    WholeChartAction = add(QStringLiteral("Ceo grafik"), "CeoGrafik", [this] { ShowWhole(); });
+    WholeChartAction = add(tr("Ceo grafik"), "CeoGrafik", [this] { ShowWhole(); });
 }
 
 void SeriesChartView::ApplyScale(QValueAxis *axis, const AxisScale &scale)
@@ -290,12 +299,12 @@ QString SeriesChartView::ToolTipFor(double x) const
         return QString();
     const double last = double(values.Count() - 1);
     const double i = std::clamp(std::round(x), 0.0, last);
-    QString text = QStringLiteral("i = %1   Serija: %2")
+    QString text = tr("i = %1   Serija: %2")
                        .arg(qlonglong(i))
                        .arg(Text(ValueToText(values.YValues()[std::size_t(i)])));
     const long long j = IndexAt(*m_average.store, i);
     if (j >= 0)
-        text += QStringLiteral("   Sredina: %1")
+        text += tr("   Sredina: %1")
                     .arg(Text(ValueToText(m_average.store->YValues()[std::size_t(j)])));
     return text;
 }
@@ -322,7 +331,7 @@ QString SeriesChartView::DataText() const
 
 QStringList SeriesChartView::ImageFilters()
 {
-    return {QStringLiteral("PNG slika (*.png)"), QStringLiteral("SVG slika (*.svg)")};
+    return {QCoreApplication::translate("SeriesChartView", "PNG slika (*.png)"), QCoreApplication::translate("SeriesChartView", "SVG slika (*.svg)")};
 }
 
 void SeriesChartView::SaveImage(const QString &fileName, const QString &filter)
@@ -349,9 +358,9 @@ void SeriesChartView::SaveImage(const QString &fileName, const QString &filter)
 
     // The picture is complete before the file is touched, and the file replaces an older one
     // only once all of it is on disk.
-    const std::string name = target.fileName.toStdString();
     WriteWholeFile(target.fileName, picture.data().constData(), picture.data().size(),
-                   "Fajl slike ne moze da se napravi: " + name, "Greska pri upisu slike u fajl " + name);
+                   tr("Fajl slike ne moze da se napravi: %1").arg(target.fileName).toStdString(),
+                   tr("Greska pri upisu slike u fajl %1").arg(target.fileName).toStdString());
 }
 
 void SeriesChartView::SaveImageAs()
@@ -370,11 +379,10 @@ void SeriesChartView::CopyImage()
 void SeriesChartView::UpdateDescription()
 {
     const LineSeries &values = *m_values.store;
-    QString text = QStringLiteral("Serija: ") + PointCount(values.Count());
+    QString text = tr("Serija: %1").arg(PointCount(values.Count()));
     if (values.Count() > 0)
-        text += QStringLiteral(", od %1 do %2").arg(Short(values.ValueMinimum()),
-                                                   Short(values.ValueMaximum()));
-    text += QStringLiteral("; Sredina: ") + PointCount(m_average.store->Count());
+        text += tr(", od %1 do %2").arg(Short(values.ValueMinimum()), Short(values.ValueMaximum()));
+    text += tr("; Sredina: %1").arg(PointCount(m_average.store->Count()));
     setAccessibleDescription(text);
 }
 

@@ -16,6 +16,9 @@
 #include "simulation/simulator.h"
 #include "app/reportformat/reportformat.h"
 
+#include "platform/language.h"
+
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,7 +48,7 @@ QString Text(const std::string &text)
 // The error's text as the error box shows it.
 QString ErrorText(const std::exception &error)
 {
-    return ErrorBoxText(Text(error.what()));
+    return ErrorBoxText(TrText(std::string_view(error.what())));
 }
 
 // Puts a decimal separator in force until the end of the scope.
@@ -82,7 +85,7 @@ QString DelimiterText(Delimiter delimiter)
     case Delimiter::Tab:
         return QStringLiteral("tab");
     case Delimiter::Whitespace:
-        return QStringLiteral("razmaci");
+        return QCoreApplication::translate("CommandLine", "razmaci");
     case Delimiter::Comma:
     case Delimiter::Detect:
         break;
@@ -94,7 +97,7 @@ QString EncodingText(TextEncoding encoding)
 {
     switch (encoding) {
     case TextEncoding::Utf8Bom:
-        return QStringLiteral("UTF-8 sa BOM");
+        return QCoreApplication::translate("CommandLine", "UTF-8 sa BOM");
     case TextEncoding::Utf16LE:
         return QStringLiteral("UTF-16LE");
     case TextEncoding::Utf16BE:
@@ -133,22 +136,23 @@ QString ImportedText(const ImportBytes &file, const ImportRequest &request,
     const ImportChoices &choices = result.choices;
     QStringList parts;
     if (file.kind == ImportKind::Spreadsheet)
-        parts << QStringLiteral("list ") + SheetText(file, request.sheet);
-    parts << QStringLiteral("kolona ") + Named(choices.column, result.columnName);
+        parts << QCoreApplication::translate("CommandLine", "list %1").arg(SheetText(file, request.sheet));
+    parts << QCoreApplication::translate("CommandLine", "kolona %1").arg(Named(choices.column, result.columnName));
     if (file.kind == ImportKind::Text)
-        parts << QStringLiteral("razdvajac ") + DelimiterText(choices.delimiter)
-              << QStringLiteral("kodiranje ") + EncodingText(choices.encoding);
-    parts << QStringLiteral("decimalni znak \"%1\"")
+        parts << QCoreApplication::translate("CommandLine", "razdvajac %1").arg(DelimiterText(choices.delimiter))
+              << QCoreApplication::translate("CommandLine", "kodiranje %1").arg(EncodingText(choices.encoding));
+    parts << QCoreApplication::translate("CommandLine", "decimalni znak \"%1\"")
                  .arg(QLatin1Char(choices.decimal == DecimalMark::Comma ? ',' : '.'))
-          << QStringLiteral("zaglavlje: %1").arg(choices.header ? QStringLiteral("da") : QStringLiteral("ne"))
-          << QStringLiteral("uvezeno %1 vrednosti").arg(result.values.size());
+          << QCoreApplication::translate("CommandLine", "zaglavlje: %1")
+                 .arg(choices.header ? QCoreApplication::translate("CommandLine", "da") : QCoreApplication::translate("CommandLine", "ne"))
+          << QCoreApplication::translate("CommandLine", "uvezeno %1 vrednosti").arg(result.values.size());
     if (result.skippedCount > 0)
-        parts << Text(SkippedWord(result.skippedCount) + ' ' + SkippedRowsText(result));
+        parts << TrText(SkippedWord(result.skippedCount)) + QLatin1Char(' ') + TrText(SkippedRowsText(result));
     if (result.dates.column > 0 && result.dates.newestFirst)
-        parts << QStringLiteral("datumi u koloni %1 idu od najnovijeg")
+        parts << QCoreApplication::translate("CommandLine", "datumi u koloni %1 idu od najnovijeg")
                      .arg(Named(result.dates.column, result.dates.name));
     if (reversed)
-        parts << QStringLiteral("redosled obrnut");
+        parts << QCoreApplication::translate("CommandLine", "redosled obrnut");
     return parts.join(QStringLiteral("; "));
 }
 
@@ -210,7 +214,7 @@ FileReport ReportFile(const QString &name, const ReportRequest &request, char ou
                                  + QCoreApplication::applicationVersion()).toStdString();
     // The window's own run is part of the report, its failure kept as the message it raised.
     if (!file.report->window.failure.empty())
-        file.errors.append(ErrorBoxText(Text(file.report->window.failure)));
+        file.errors.append(ErrorBoxText(TrText(file.report->window.failure)));
     if (request.k) {
         LineSeries series, average;
         ReplacePoints(series, values);
@@ -228,7 +232,7 @@ FileReport ReportFile(const QString &name, const ReportRequest &request, char ou
 
 QString AverageHeading(std::uint16_t k)
 {
-    return QStringLiteral("Pokretna sredina, k = %1").arg(k);
+    return QCoreApplication::translate("CommandLine", "Pokretna sredina, k = %1").arg(k);
 }
 
 // The file's name, the eight labels in the window's reading order (a label the run did not
@@ -236,12 +240,12 @@ QString AverageHeading(std::uint16_t k)
 // moving average's points, then the report.
 void WriteText(QTextStream &out, const FileReport &file)
 {
-    out << "Fajl: " << file.name << '\n';
+    out << QCoreApplication::translate("CommandLine", "Fajl: %1").arg(file.name) << '\n';
     if (!file.report)
         return;
     if (Selects(file.report->settings, "window"))
         for (const std::optional<std::string> &label : file.report->window.lines)
-            out << Text(label.value_or(std::string())) << '\n';
+            out << TrText(label.value_or(std::string())) << '\n';
     if (file.k) {
         out << AverageHeading(*file.k) << '\n';
         for (const auto &[x, y] : file.average)
@@ -342,8 +346,10 @@ int ModelIndex(const QString &model)
 {
     for (std::size_t i = 0; i < kModelCaptions.size(); ++i) {
         const std::string_view caption = kModelCaptions[i];
+        // The caption as the window shows it in the language in force, or in the source language.
         if (model.compare(QLatin1String(caption.data(), qsizetype(caption.size())),
-                          Qt::CaseInsensitive) == 0)
+                          Qt::CaseInsensitive) == 0
+            || model.compare(TrText(caption), Qt::CaseInsensitive) == 0)
             return int(i);
     }
     return -1;
@@ -373,7 +379,7 @@ int RunSimulation(const SimulationRequest &request, QIODevice &standardOutput, Q
 {
     TFormulaEvaluator evaluator;
     QString parseMessage;
-    evaluator.SetMessageHandler([&](const std::string &message) { parseMessage = Text(message); });
+    evaluator.SetMessageHandler([&](const std::string &message) { parseMessage = TrText(message); });
 
     SimulationInput input;
     input.n = request.n;
@@ -413,7 +419,7 @@ int RunSimulation(const SimulationRequest &request, QIODevice &standardOutput, Q
 
 QString UsageText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("CommandLine", 
         "Upotreba:\n"
         "  slucajnost [--reset-settings] [FAJL]\n"
         "      Otvara prozor; FAJL otvara kao \"Otvori fajl\".\n"
@@ -464,6 +470,10 @@ QString UsageText()
         "\n"
         "  slucajnost --help       ovaj tekst\n"
         "  slucajnost --version    verzija programa\n"
+        "\n"
+        "      --lang JEZIK        jezik za ovo pokretanje: sr (srpski) ili en (engleski);\n"
+        "                          bez nje ispis je na srpskom, a prozor na jeziku iz\n"
+        "                          menija \"Jezik\"\n"
         "\n"
         "Izlazni status: 0 kad je sve uradjeno, 1 kad neki fajl nije procitan, testiran ili\n"
         "upisan, 2 kad je poziv pogresan.\n");

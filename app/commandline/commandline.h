@@ -63,7 +63,7 @@ struct SimulationRequest {
 // `standardOutput`. A failure writes nothing, tells `err` and gives ExitFailure.
 int RunSimulation(const SimulationRequest &request, QIODevice &standardOutput, QTextStream &err);
 
-// The usage text of --help, in Serbian as the window's texts.
+// The usage text of --help, in the interface language.
 QString UsageText();
 
 // A whole number written in decimal digits alone, within [minimum, maximum]; nullopt otherwise.

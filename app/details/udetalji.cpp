@@ -10,6 +10,9 @@
 #include "app/reportformat/reportformat.h"
 #include "series/seriesdisk.h"
 
+#include "platform/language.h"
+
+#include <QCoreApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -67,7 +70,7 @@ void FillFigureTable(QTableWidget *table, const slc::ReportSection &section)
         if (row.index == 0)
             rows.append(&row);
     table->setColumnCount(2);
-    table->setHorizontalHeaderLabels({QStringLiteral("Velicina"), QStringLiteral("Vrednost")});
+    table->setHorizontalHeaderLabels({QCoreApplication::translate("TfrmDetalji", "Velicina"), QCoreApplication::translate("TfrmDetalji", "Vrednost")});
     table->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i)
         SetRow(table, i, {rows[i]->label, slc::ReportValueText(*rows[i])});
@@ -77,7 +80,7 @@ void FillFigureTable(QTableWidget *table, const slc::ReportSection &section)
 // The table of a section's lists, one line per lag.
 void FillListTable(QTableWidget *table, const slc::ReportSection &section)
 {
-    QStringList columns{QStringLiteral("k")};
+    QStringList columns{QCoreApplication::translate("TfrmDetalji", "k")};
     int last = 0;
     for (const slc::ReportRow &row : section.rows) {
         if (row.index == 0)
@@ -109,8 +112,8 @@ std::vector<std::pair<QString, QString>> ShortTitles()
 {
     std::vector<std::pair<QString, QString>> titles;
     for (const slc::BatteryTest &test : slc::Battery())
-        titles.emplace_back(QLatin1String(test.key), QLatin1String(test.title));
-    titles.emplace_back(QStringLiteral("settings"), QStringLiteral("Podesavanja"));
+        titles.emplace_back(QLatin1String(test.key), slc::TrText(std::string_view(test.title)));
+    titles.emplace_back(QStringLiteral("settings"), TfrmDetalji::tr("Podesavanja"));
     return titles;
 }
 
@@ -122,7 +125,7 @@ bool HasListTable(const QString &key)
 
 QString FigureText(const slc::Figure &figure)
 {
-    return figure.HasValue() ? slc::ReportNumber(figure.value) : QString::fromStdString(figure.reason);
+    return figure.HasValue() ? slc::ReportNumber(figure.value) : slc::TrText(figure.reason);
 }
 
 // The section `key` of a report's sections; every report has each of them.
@@ -138,7 +141,7 @@ QList<slc::ReportSection>::const_iterator FindSection(const QList<slc::ReportSec
 TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(owner, Qt::Window)
 {
     setObjectName(QStringLiteral("frmDetalji"));
-    setWindowTitle(QStringLiteral("Detalji testiranja"));
+    setWindowTitle(tr("Detalji testiranja"));
 
     tabTestovi = new QTabWidget;
     tabTestovi->setObjectName(QStringLiteral("tabTestovi"));
@@ -157,7 +160,7 @@ TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(owner, Qt::Window)
         layout->addWidget(figures, 1);
         Tables.push_back(figures);
         if (HasListTable(section->key)) {
-            QTableWidget *lags = MakeTable(section->title + QStringLiteral(" po pomacima"));
+            QTableWidget *lags = MakeTable(tr("%1 po pomacima").arg(section->title));
             lags->setObjectName(QStringLiteral("tbl_") + section->key + QStringLiteral("_lags"));
             layout->addWidget(lags, 1);
             Tables.push_back(lags);
@@ -171,17 +174,17 @@ TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(owner, Qt::Window)
     }
     CreateChart();
 
-    auto *lagsLabel = new QLabel(QStringLiteral("Broj pomaka M:"));
+    auto *lagsLabel = new QLabel(tr("Broj pomaka M:"));
     speBrojPomaka = new QSpinBox;
     speBrojPomaka->setObjectName(QStringLiteral("speBrojPomaka"));
     speBrojPomaka->setRange(0, int(slc::MaxSeriesLength) - 1);
     // 0 stands for R's acf default, min(n - 1, floor(10 log10 n)).
-    speBrojPomaka->setSpecialValueText(QStringLiteral("podrazumevano"));
-    speBrojPomaka->setAccessibleName(QStringLiteral("Broj pomaka M"));
+    speBrojPomaka->setSpecialValueText(tr("podrazumevano"));
+    speBrojPomaka->setAccessibleName(tr("Broj pomaka M"));
     lagsLabel->setBuddy(speBrojPomaka);
-    btnKopiraj = new QPushButton(QStringLiteral("Kopiraj"));
+    btnKopiraj = new QPushButton(tr("Kopiraj"));
     btnKopiraj->setObjectName(QStringLiteral("btnKopiraj"));
-    btnSnimiIzvestaj = new QPushButton(QStringLiteral("Snimi izvestaj..."));
+    btnSnimiIzvestaj = new QPushButton(tr("Snimi izvestaj..."));
     btnSnimiIzvestaj->setObjectName(QStringLiteral("btnSnimiIzvestaj"));
 
     auto *buttons = new QHBoxLayout;
@@ -297,15 +300,15 @@ void TfrmDetalji::CreatePeriodogram()
 void TfrmDetalji::CreateChart()
 {
     auto *chart = new QChart;
-    chart->setTitle(QStringLiteral("Korelogram"));
+    chart->setTitle(tr("Korelogram"));
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto *bars = new QBarSeries(chart);
-    m_barsR = new QBarSet(QStringLiteral("r(k)"), bars);
-    m_barsCyclic = new QBarSet(QStringLiteral("Cm(k)"), bars);
+    m_barsR = new QBarSet(tr("r(k)"), bars);
+    m_barsCyclic = new QBarSet(tr("Cm(k)"), bars);
     m_barsR->setColor(QColor(200, 0, 0));
     m_barsCyclic->setColor(QColor(0, 0, 160));
-    m_barsPacf = new QBarSet(QStringLiteral("pacf(k)"), bars);
+    m_barsPacf = new QBarSet(tr("pacf(k)"), bars);
     m_barsPacf->setColor(QColor(230, 150, 0));
     bars->append(m_barsR);
     bars->append(m_barsCyclic);
@@ -318,11 +321,11 @@ void TfrmDetalji::CreateChart()
         chart->addSeries(line);
         return line;
     };
-    m_bandUpper = bandLine(QStringLiteral("+1.96/sqrt(n)"));
-    m_bandLower = bandLine(QStringLiteral("-1.96/sqrt(n)"));
+    m_bandUpper = bandLine(tr("+1.96/sqrt(n)"));
+    m_bandLower = bandLine(tr("-1.96/sqrt(n)"));
 
     auto *lagAxis = new QValueAxis(chart);
-    lagAxis->setTitleText(QStringLiteral("k"));
+    lagAxis->setTitleText(tr("k"));
     lagAxis->setLabelFormat(QStringLiteral("%.0f"));
     lagAxis->setTickType(QValueAxis::TicksDynamic);
     lagAxis->setTickAnchor(0);
@@ -338,7 +341,7 @@ void TfrmDetalji::CreateChart()
     }
     Korelogram = new QChartView(chart);
     Korelogram->setObjectName(QStringLiteral("Korelogram"));
-    Korelogram->setAccessibleName(QStringLiteral("Korelogram"));
+    Korelogram->setAccessibleName(tr("Korelogram"));
     Korelogram->setMinimumHeight(220);
 }
 
@@ -401,13 +404,13 @@ void TfrmDetalji::FillSummary()
     tblPregled->setRowCount(int(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const slc::SummaryRow &row = rows[i];
-        const QString statistic = QString::fromStdString(row.statisticName) + QStringLiteral(" = ")
+        const QString statistic = slc::TrText(row.statisticName) + QStringLiteral(" = ")
             + FigureText(row.statistic);
         SetRow(tblPregled, int(i),
-               {QString::fromStdString(row.title), QString::fromStdString(row.detects),
+               {slc::TrText(row.title), slc::TrText(row.detects),
                 row.statistic.HasValue() ? statistic : FigureText(row.statistic), FigureText(row.p),
-                QString::fromStdString(row.decision), FigureText(row.holmP),
-                QString::fromStdString(row.holmDecision)});
+                slc::TrText(row.decision), FigureText(row.holmP),
+                slc::TrText(row.holmDecision)});
     }
     tblPregled->resizeColumnsToContents();
 }
@@ -423,7 +426,7 @@ void TfrmDetalji::FillPeriodogram()
         != m_report.pending.end();
     if (pending || !f.ordinates.HasValues() || !f.peak.HasValue()) {
         chart->setTitle(tr("Periodogram: %1")
-                            .arg(pending ? tr("racuna se...") : QString::fromStdString(
+                            .arg(pending ? tr("racuna se...") : slc::TrText(
                                      f.ordinates.HasValues() ? f.peak.reason : f.ordinates.reason)));
         return;
     }
@@ -465,11 +468,11 @@ void TfrmDetalji::FillChart()
     m_bandUpper->clear();
     m_bandLower->clear();
     if (!f.r.HasValues()) {
-        chart->setTitle(QStringLiteral("Korelogram: ") + QString::fromStdString(f.r.reason));
+        chart->setTitle(tr("Korelogram: %1").arg(slc::TrText(f.r.reason)));
         lagAxis->setRange(0.5, 1.5);
         return;
     }
-    chart->setTitle(QStringLiteral("Korelogram"));
+    chart->setTitle(tr("Korelogram"));
     // On a value axis a bar stands at its index: index k holds lag k, and index 0 stays out of
     // the range shown.
     m_barsR->append(0.0);
@@ -512,7 +515,7 @@ namespace slc {
 
 QStringList ReportFileFilters()
 {
-    return {QStringLiteral("Tekst (*.txt)"), QStringLiteral("CSV (*.csv)"),
+    return {QCoreApplication::translate("TfrmDetalji", "Tekst (*.txt)"), QStringLiteral("CSV (*.csv)"),
             QStringLiteral("JSON (*.json)")};
 }
 
@@ -528,8 +531,10 @@ void SaveReportFile(const QString &fileName, ReportFileFormat format, const Rand
         : format == ReportFileFormat::Csv                     ? ReportCsv(report).toUtf8()
                                                               : ReportText(report).toUtf8();
     WriteWholeFile(fileName, bytes.constData(), bytes.size(),
-                   "Fajl izvestaja ne moze da se napravi: " + fileName.toStdString(),
-                   "Greska pri upisu izvestaja u fajl " + fileName.toStdString());
+                   QCoreApplication::translate("TfrmDetalji", "Fajl izvestaja ne moze da se napravi: %1")
+                       .arg(fileName).toStdString(),
+                   QCoreApplication::translate("TfrmDetalji", "Greska pri upisu izvestaja u fajl %1")
+                       .arg(fileName).toStdString());
 }
 
 } // namespace slc

@@ -208,7 +208,7 @@ TfrmData::TfrmData(QWidget *parent) : QDialog(parent), m_grid(new slc::SeriesGri
     btnCancel = slc::MakeButton(this, "btnCancel", QStringLiteral("Cancel"),
                            style()->standardIcon(QStyle::SP_DialogCancelButton),
                            QRect(108, 348, 75, 25));
-    btnNova = slc::MakeButton(this, "btnNova", QStringLiteral("&Nova vrednost"), NewValuePicture(),
+    btnNova = slc::MakeButton(this, "btnNova", tr("&Nova vrednost"), NewValuePicture(),
                          QRect(4, 8, 117, 25));
 
     setTabOrder(btnOk, StringGrid);
@@ -276,13 +276,13 @@ void TfrmData::CreateGridCommands()
         StringGrid->addAction(action);
         return action;
     };
-    CopyAction = add(QStringLiteral("Kopiraj"), "Kopiraj", QKeySequence(Qt::CTRL | Qt::Key_C),
+    CopyAction = add(tr("Kopiraj"), "Kopiraj", QKeySequence(Qt::CTRL | Qt::Key_C),
                      &TfrmData::CopyCells);
-    PasteAction = add(QStringLiteral("Nalepi"), "Nalepi", QKeySequence(Qt::CTRL | Qt::Key_V),
+    PasteAction = add(tr("Nalepi"), "Nalepi", QKeySequence(Qt::CTRL | Qt::Key_V),
                       &TfrmData::PasteCells);
-    InsertAction = add(QStringLiteral("Umetni vrednost"), "UmetniVrednost",
+    InsertAction = add(tr("Umetni vrednost"), "UmetniVrednost",
                        QKeySequence(Qt::CTRL | Qt::Key_Insert), &TfrmData::InsertRow);
-    DeleteAction = add(QStringLiteral("Obrisi redove"), "ObrisiRedove",
+    DeleteAction = add(tr("Obrisi redove"), "ObrisiRedove",
                        QKeySequence(Qt::CTRL | Qt::Key_Delete), &TfrmData::DeleteRows);
     m_gridMenu = new QMenu(this);
     m_gridMenu->addActions({CopyAction, PasteAction});

@@ -1,6 +1,7 @@
 #include "importdialog.h"
 
 #include "platform/errorhandler.h"
+#include "platform/language.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -308,12 +309,12 @@ void ImportDialog::ShowTable()
 QString ImportDialog::SummaryText() const
 {
     if (!m_preview.result)
-        return Text(m_preview.error);
+        return slc::TrText(m_preview.error);
     const ImportResult &result = *m_preview.result;
     QString text = tr("Bice uvezeno %1 vrednosti").arg(result.values.size());
     if (result.skippedCount > 0)
-        text += QStringLiteral("; ") + Text(SkippedWord(result.skippedCount)) + QLatin1Char(' ')
-                + Text(SkippedRowsText(result));
+        text += QStringLiteral("; ") + slc::TrText(SkippedWord(result.skippedCount)) + QLatin1Char(' ')
+                + slc::TrText(SkippedRowsText(result));
     if (m_reverse)
         text += tr("; redosled obrnut");
     return text;
@@ -332,7 +333,7 @@ std::vector<double> ImportDialog::Values() const
 void ImportDialog::accept()
 {
     if (!m_preview.result) {
-        ShowErrorBox(Text(m_preview.error));
+        ShowErrorBox(slc::TrText(m_preview.error));
         return;
     }
     RememberMissingCells(m_options.missing);

@@ -2,6 +2,8 @@
 
 #include "analysis/testlist.h"
 #include "numeric/conversions.h"
+#include "numeric/translatable.h"
+#include "platform/language.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -22,25 +24,20 @@ namespace slc {
 
 namespace {
 
-QString Q(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 // Collects the rows of one section in the order a reader meets them.
 class SectionBuilder {
 public:
     SectionBuilder(const char *key, const char *title)
     {
         m_section.key = QLatin1String(key);
-        m_section.title = QLatin1String(title);
+        m_section.title = Tr(title);
     }
 
     SectionBuilder &Number(const QByteArray &key, const QByteArray &label, const Figure &figure)
     {
         if (figure.HasValue())
             return Add(key, label, ReportRow::Kind::Number, figure.value, QString());
-        return Add(key, label, ReportRow::Kind::None, 0.0, Q(figure.reason));
+        return Add(key, label, ReportRow::Kind::None, 0.0, TrText(figure.reason));
     }
     SectionBuilder &Count(const QByteArray &key, const QByteArray &label, std::size_t count)
     {
@@ -48,7 +45,7 @@ public:
     }
     SectionBuilder &Text(const QByteArray &key, const QByteArray &label, const std::string &text)
     {
-        return Add(key, label, ReportRow::Kind::Text, 0.0, Q(text));
+        return Add(key, label, ReportRow::Kind::Text, 0.0, TrText(text));
     }
     SectionBuilder &Flag(const QByteArray &key, const QByteArray &label, bool on)
     {
@@ -60,23 +57,24 @@ public:
     {
         if (reason.empty())
             return Text(key, label, text);
-        return Add(key, label, ReportRow::Kind::None, 0.0, Q(reason));
+        return Add(key, label, ReportRow::Kind::None, 0.0, TrText(reason));
     }
     // The two-sided p-value and both tails; `tails` names the lower one, then the upper one,
     // each by key and label.
     SectionBuilder &PValues(const QByteArray &keyPrefix, const QByteArray &labelSuffix,
                             const slc::PValues &p, std::array<const char *, 4> tails)
     {
-        const QByteArray suffix = ", " + labelSuffix;
-        Number(keyPrefix + "p_two_sided", "p dvostrano" + suffix, p.twoSided);
-        Number(keyPrefix + tails[0], tails[1] + suffix, p.lower);
-        return Number(keyPrefix + tails[2], tails[3] + suffix, p.upper);
+        const QString suffix = QStringLiteral(", ") + Tr(labelSuffix.constData());
+        AddNumber(keyPrefix + "p_two_sided", Tr(QT_TRANSLATE_NOOP("ReportFormat", "p dvostrano")) + suffix,
+                  p.twoSided);
+        AddNumber(keyPrefix + tails[0], Tr(tails[1]) + suffix, p.lower);
+        return AddNumber(keyPrefix + tails[2], Tr(tails[3]) + suffix, p.upper);
     }
     // Entry k of a list is the row (key, k); a list without values is one row with the reason.
     SectionBuilder &List(const QByteArray &key, const QByteArray &label, const FigureList &list)
     {
         if (!list.HasValues())
-            return Add(key, label, ReportRow::Kind::None, 0.0, Q(list.reason));
+            return Add(key, label, ReportRow::Kind::None, 0.0, TrText(list.reason));
         for (std::size_t k = 0; k < list.values.size(); ++k) {
             Add(key, label, ReportRow::Kind::Number, list.values[k], QString());
             m_section.rows.back().index = int(k + 1);
@@ -98,11 +96,23 @@ public:
     ReportSection Done() { return std::move(m_section); }
 
 private:
+    static QString Tr(const char *text) { return QCoreApplication::translate("ReportFormat", text); }
+
+    SectionBuilder &AddNumber(const QByteArray &key, const QString &label, const Figure &figure)
+    {
+        if (figure.HasValue())
+            return AddRow(key, label, ReportRow::Kind::Number, figure.value, QString());
+        return AddRow(key, label, ReportRow::Kind::None, 0.0, TrText(figure.reason));
+    }
     SectionBuilder &Add(const QByteArray &key, const QByteArray &label, ReportRow::Kind kind,
                         double number, const QString &text)
     {
-        m_section.rows.append({QString::fromLatin1(key), QString::fromLatin1(label), kind, number,
-                               text, 0, QString()});
+        return AddRow(key, Tr(label.constData()), kind, number, text);
+    }
+    SectionBuilder &AddRow(const QByteArray &key, const QString &label, ReportRow::Kind kind,
+                           double number, const QString &text)
+    {
+        m_section.rows.append({QString::fromLatin1(key), label, kind, number, text, 0, QString()});
         return *this;
     }
 
@@ -119,27 +129,27 @@ std::string TestsText(const std::vector<std::string> &tests)
 
 ReportSection SettingsSection(const ReportSettings &s)
 {
-    return SectionBuilder("settings", "Podesavanja")
-        .Text("alpha_rise", "alfa testa rasta (cifre posle 0.)", s.run.alfaR)
-        .Text("alpha_turning", "alfa testa tacaka zaokreta (cifre posle 0.)", s.run.alfaZ)
-        .Text("m", "m, pomak ciklicne korelacije", s.run.lag)
-        .Count("k", "k, pokretna sredina od 2k+1 clanova", std::size_t(std::max(s.movingAverageK, 0)))
-        .Flag("test_rise", "Test tacaka rasta ukljucen", s.run.rise)
-        .Flag("test_turning_points", "Test tacaka zaokreta ukljucen", s.run.turningPoint)
-        .Flag("test_cyclic", "Test ciklicnih korelacija ukljucen", s.run.cyclic)
-        .Number("alpha_summary", "alfa pregleda", Figure::Of(s.summaryAlpha))
-        .Text("tests", "Izabrani delovi izvestaja", TestsText(s.tests))
+    return SectionBuilder("settings", QT_TRANSLATE_NOOP("ReportFormat", "Podesavanja"))
+        .Text("alpha_rise", QT_TRANSLATE_NOOP("ReportFormat", "alfa testa rasta (cifre posle 0.)"), s.run.alfaR)
+        .Text("alpha_turning", QT_TRANSLATE_NOOP("ReportFormat", "alfa testa tacaka zaokreta (cifre posle 0.)"), s.run.alfaZ)
+        .Text("m", QT_TRANSLATE_NOOP("ReportFormat", "m, pomak ciklicne korelacije"), s.run.lag)
+        .Count("k", QT_TRANSLATE_NOOP("ReportFormat", "k, pokretna sredina od 2k+1 clanova"), std::size_t(std::max(s.movingAverageK, 0)))
+        .Flag("test_rise", QT_TRANSLATE_NOOP("ReportFormat", "Test tacaka rasta ukljucen"), s.run.rise)
+        .Flag("test_turning_points", QT_TRANSLATE_NOOP("ReportFormat", "Test tacaka zaokreta ukljucen"), s.run.turningPoint)
+        .Flag("test_cyclic", QT_TRANSLATE_NOOP("ReportFormat", "Test ciklicnih korelacija ukljucen"), s.run.cyclic)
+        .Number("alpha_summary", QT_TRANSLATE_NOOP("ReportFormat", "alfa pregleda"), Figure::Of(s.summaryAlpha))
+        .Text("tests", QT_TRANSLATE_NOOP("ReportFormat", "Izabrani delovi izvestaja"), TestsText(s.tests))
         .Done();
 }
 
 ReportSection SeriesSection(const SeriesFigures &f)
 {
-    return SectionBuilder("series", "Serija")
-        .Count("n", "Obim uzorka n", f.n)
-        .Number("mean", "Srednja vrednost", f.mean)
-        .Number("window_mean", "Srednja vrednost u prozoru (Real6)", f.windowMean)
-        .Number("minimum", "Minimum", f.minimum)
-        .Number("maximum", "Maksimum", f.maximum)
+    return SectionBuilder("series", QT_TRANSLATE_NOOP("ReportFormat", "Serija"))
+        .Count("n", QT_TRANSLATE_NOOP("ReportFormat", "Obim uzorka n"), f.n)
+        .Number("mean", QT_TRANSLATE_NOOP("ReportFormat", "Srednja vrednost"), f.mean)
+        .Number("window_mean", QT_TRANSLATE_NOOP("ReportFormat", "Srednja vrednost u prozoru (Real6)"), f.windowMean)
+        .Number("minimum", QT_TRANSLATE_NOOP("ReportFormat", "Minimum"), f.minimum)
+        .Number("maximum", QT_TRANSLATE_NOOP("ReportFormat", "Maksimum"), f.maximum)
         .Done();
 }
 
@@ -154,131 +164,131 @@ struct CountTestNames {
 ReportSection CountTestSection(const CountTestFigures &f, const CountTestNames &names)
 {
     SectionBuilder section(names.key, names.title);
-    section.Count("n", "Obim uzorka n", f.n)
+    section.Count("n", QT_TRANSLATE_NOOP("ReportFormat", "Obim uzorka n"), f.n)
         .Number(names.countKey, names.countLabel, f.count)
-        .Number("ties", "Jednaki susedi", f.ties)
+        .Number("ties", QT_TRANSLATE_NOOP("ReportFormat", "Jednaki susedi"), f.ties)
         .Number("expected", names.expectedLabel, f.expected)
         .Number("variance", names.varianceLabel, f.variance)
         .Number("z", names.zLabel, f.z)
         .Number(names.windowKey, names.windowLabel, f.windowStatistic)
-        .PValues("", "normalna", f.normal, names.tails)
-        .PValues("exact_", "tacna raspodela", f.exact, names.tails)
-        .Number("alpha", "alfa", f.verdict.alpha)
-        .TextOr("verdict", "Presuda prozora", f.verdict.text, f.verdict.reason)
-        .Text("rule", "Pravilo prozora", f.verdict.rule)
-        .Text("note", "Napomena", f.note);
+        .PValues("", QT_TRANSLATE_NOOP("ReportFormat", "normalna"), f.normal, names.tails)
+        .PValues("exact_", QT_TRANSLATE_NOOP("ReportFormat", "tacna raspodela"), f.exact, names.tails)
+        .Number("alpha", QT_TRANSLATE_NOOP("ReportFormat", "alfa"), f.verdict.alpha)
+        .TextOr("verdict", QT_TRANSLATE_NOOP("ReportFormat", "Presuda prozora"), f.verdict.text, f.verdict.reason)
+        .Text("rule", QT_TRANSLATE_NOOP("ReportFormat", "Pravilo prozora"), f.verdict.rule)
+        .Text("note", QT_TRANSLATE_NOOP("ReportFormat", "Napomena"), f.note);
     return section.Done();
 }
 
 ReportSection RunsSection(const RunsFigures &f)
 {
-    const std::array<const char *, 4> tails = {"p_too_few", "p za premalo nizova", "p_too_many",
-                                               "p za previse nizova"};
-    return SectionBuilder("runs", "Test nizova oko medijane (Wald-Wolfowitz)")
-        .Number("median", "Medijana", f.median)
-        .Number("at_median", "Jednake medijani (izostavljene)", f.atMedian)
-        .Number("above", "Iznad medijane a", f.above)
-        .Number("below", "Ispod medijane b", f.below)
-        .Number("runs", "Broj nizova R", f.runs)
-        .Number("expected", "E[R] = 2ab/(a+b) + 1", f.expected)
-        .Number("variance", "Var[R]", f.variance)
-        .Number("z", "z = (R - E[R]) / sqrt(Var[R])", f.z)
-        .PValues("", "normalna", f.normal, tails)
-        .PValues("exact_", "tacna raspodela", f.exact, tails)
+    const std::array<const char *, 4> tails = {"p_too_few", QT_TRANSLATE_NOOP("ReportFormat", "p za premalo nizova"), "p_too_many",
+                                               QT_TRANSLATE_NOOP("ReportFormat", "p za previse nizova")};
+    return SectionBuilder("runs", QT_TRANSLATE_NOOP("ReportFormat", "Test nizova oko medijane (Wald-Wolfowitz)"))
+        .Number("median", QT_TRANSLATE_NOOP("ReportFormat", "Medijana"), f.median)
+        .Number("at_median", QT_TRANSLATE_NOOP("ReportFormat", "Jednake medijani (izostavljene)"), f.atMedian)
+        .Number("above", QT_TRANSLATE_NOOP("ReportFormat", "Iznad medijane a"), f.above)
+        .Number("below", QT_TRANSLATE_NOOP("ReportFormat", "Ispod medijane b"), f.below)
+        .Number("runs", QT_TRANSLATE_NOOP("ReportFormat", "Broj nizova R"), f.runs)
+        .Number("expected", QT_TRANSLATE_NOOP("ReportFormat", "E[R] = 2ab/(a+b) + 1"), f.expected)
+        .Number("variance", QT_TRANSLATE_NOOP("ReportFormat", "Var[R]"), f.variance)
+        .Number("z", QT_TRANSLATE_NOOP("ReportFormat", "z = (R - E[R]) / sqrt(Var[R])"), f.z)
+        .PValues("", QT_TRANSLATE_NOOP("ReportFormat", "normalna"), f.normal, tails)
+        .PValues("exact_", QT_TRANSLATE_NOOP("ReportFormat", "tacna raspodela"), f.exact, tails)
         .Done();
 }
 
 ReportSection AutocorrelationSection(const AutocorrelationFigures &f)
 {
-    return SectionBuilder("autocorrelation", "Autokorelacija")
-        .Count("lags", "Broj pomaka M", f.lags)
-        .Number("band", "Granica +-1.96/sqrt(n)", f.band)
-        .Number("ljung_box_q", "Ljung-Box Q(M)", f.ljungBox)
-        .Number("ljung_box_p", "p za Q(M), hi-kvadrat sa M stepeni slobode", f.ljungBoxP)
-        .Number("box_pierce_q", "Box-Pierce Q(M) = n sum r(k)^2", f.boxPierce.q)
-        .Number("box_pierce_p", "p za Box-Pierce Q(M), hi-kvadrat", f.boxPierce.p)
-        .Number("m", "m u prozoru", f.lag)
-        .Number("cyclic_at_m", "Cm pri tom m", f.cyclicAtLag)
-        .Number("window_cm", "Cm u prozoru (Real6)", f.windowCyclic)
-        .List("r", "r(k)", f.r)
-        .List("cyclic", "Cm(k)", f.cyclic)
-        .List("pacf", "pacf(k)", f.boxPierce.pacf)
+    return SectionBuilder("autocorrelation", QT_TRANSLATE_NOOP("ReportFormat", "Autokorelacija"))
+        .Count("lags", QT_TRANSLATE_NOOP("ReportFormat", "Broj pomaka M"), f.lags)
+        .Number("band", QT_TRANSLATE_NOOP("ReportFormat", "Granica +-1.96/sqrt(n)"), f.band)
+        .Number("ljung_box_q", QT_TRANSLATE_NOOP("ReportFormat", "Ljung-Box Q(M)"), f.ljungBox)
+        .Number("ljung_box_p", QT_TRANSLATE_NOOP("ReportFormat", "p za Q(M), hi-kvadrat sa M stepeni slobode"), f.ljungBoxP)
+        .Number("box_pierce_q", QT_TRANSLATE_NOOP("ReportFormat", "Box-Pierce Q(M) = n sum r(k)^2"), f.boxPierce.q)
+        .Number("box_pierce_p", QT_TRANSLATE_NOOP("ReportFormat", "p za Box-Pierce Q(M), hi-kvadrat"), f.boxPierce.p)
+        .Number("m", QT_TRANSLATE_NOOP("ReportFormat", "m u prozoru"), f.lag)
+        .Number("cyclic_at_m", QT_TRANSLATE_NOOP("ReportFormat", "Cm pri tom m"), f.cyclicAtLag)
+        .Number("window_cm", QT_TRANSLATE_NOOP("ReportFormat", "Cm u prozoru (Real6)"), f.windowCyclic)
+        .List("r", QT_TRANSLATE_NOOP("ReportFormat", "r(k)"), f.r)
+        .List("cyclic", QT_TRANSLATE_NOOP("ReportFormat", "Cm(k)"), f.cyclic)
+        .List("pacf", QT_TRANSLATE_NOOP("ReportFormat", "pacf(k)"), f.boxPierce.pacf)
         .Done();
 }
 
-const std::array<const char *, 4> trendTails = {"p_decreasing", "p za opadajuci trend", "p_increasing",
-                                                "p za rastuci trend"};
+const std::array<const char *, 4> trendTails = {"p_decreasing", QT_TRANSLATE_NOOP("ReportFormat", "p za opadajuci trend"), "p_increasing",
+                                                QT_TRANSLATE_NOOP("ReportFormat", "p za rastuci trend")};
 
 ReportSection MannKendallSection(const MannKendallFigures &f)
 {
-    return SectionBuilder(f.key, "Mann-Kendallov test trenda")
-        .Count("n", "Obim uzorka n", f.n)
-        .Number("s", "S = zbir sign(y_j - y_i), i < j", f.s)
-        .Number("ties", "Vrednosti jednake ranijoj", f.ties)
-        .Number("variance", "Var[S] sa popravkom za jednake", f.variance)
-        .Number("z", "z = (S - sign S) / sqrt(Var[S])", f.z)
-        .Number("tau_b", "Kendallov tau-b", f.tauB)
-        .PValues("", "normalna", f.normal, trendTails)
-        .PValues("exact_", "tacna raspodela", f.exact, trendTails)
+    return SectionBuilder(f.key, QT_TRANSLATE_NOOP("ReportFormat", "Mann-Kendallov test trenda"))
+        .Count("n", QT_TRANSLATE_NOOP("ReportFormat", "Obim uzorka n"), f.n)
+        .Number("s", QT_TRANSLATE_NOOP("ReportFormat", "S = zbir sign(y_j - y_i), i < j"), f.s)
+        .Number("ties", QT_TRANSLATE_NOOP("ReportFormat", "Vrednosti jednake ranijoj"), f.ties)
+        .Number("variance", QT_TRANSLATE_NOOP("ReportFormat", "Var[S] sa popravkom za jednake"), f.variance)
+        .Number("z", QT_TRANSLATE_NOOP("ReportFormat", "z = (S - sign S) / sqrt(Var[S])"), f.z)
+        .Number("tau_b", QT_TRANSLATE_NOOP("ReportFormat", "Kendallov tau-b"), f.tauB)
+        .PValues("", QT_TRANSLATE_NOOP("ReportFormat", "normalna"), f.normal, trendTails)
+        .PValues("exact_", QT_TRANSLATE_NOOP("ReportFormat", "tacna raspodela"), f.exact, trendTails)
         .Done();
 }
 
 ReportSection CoxStuartSection(const CoxStuartFigures &f)
 {
-    return SectionBuilder(f.key, "Cox-Stuartov test trenda")
-        .Count("n", "Obim uzorka n", f.n)
-        .Number("shift", "Pomak c = ceil(n/2)", f.shift)
-        .Number("pairs", "Parovi sa razlikom razlicitom od nule", f.pairs)
-        .Number("ties", "Parovi sa razlikom nula (izostavljeni)", f.ties)
-        .Number("positive", "Pozitivne razlike y(i+c) - y(i)", f.positive)
-        .Number("expected", "Ocekivano: parovi / 2", f.expected)
-        .Number("variance", "Varijansa: parovi / 4", f.variance)
-        .PValues("", "binomna raspodela", f.exact, trendTails)
+    return SectionBuilder(f.key, QT_TRANSLATE_NOOP("ReportFormat", "Cox-Stuartov test trenda"))
+        .Count("n", QT_TRANSLATE_NOOP("ReportFormat", "Obim uzorka n"), f.n)
+        .Number("shift", QT_TRANSLATE_NOOP("ReportFormat", "Pomak c = ceil(n/2)"), f.shift)
+        .Number("pairs", QT_TRANSLATE_NOOP("ReportFormat", "Parovi sa razlikom razlicitom od nule"), f.pairs)
+        .Number("ties", QT_TRANSLATE_NOOP("ReportFormat", "Parovi sa razlikom nula (izostavljeni)"), f.ties)
+        .Number("positive", QT_TRANSLATE_NOOP("ReportFormat", "Pozitivne razlike y(i+c) - y(i)"), f.positive)
+        .Number("expected", QT_TRANSLATE_NOOP("ReportFormat", "Ocekivano: parovi / 2"), f.expected)
+        .Number("variance", QT_TRANSLATE_NOOP("ReportFormat", "Varijansa: parovi / 4"), f.variance)
+        .PValues("", QT_TRANSLATE_NOOP("ReportFormat", "binomna raspodela"), f.exact, trendTails)
         .Done();
 }
 
 ReportSection BartelsSection(const BartelsFigures &f)
 {
-    const std::array<const char *, 4> tails = {"p_trend", "p za trend ili spore talase", "p_oscillation",
-                                               "p za oscilaciju"};
-    return SectionBuilder(f.key, "Bartelsov test rangova")
-        .Count("n", "Obim uzorka n", f.n)
-        .Number("rvn", "RVN, von Neumannov kolicnik rangova", f.rvn)
-        .Number("expected", "E[RVN] = 2", f.expected)
-        .Number("variance", "Var[RVN]", f.variance)
-        .Number("z", "z = (RVN - 2) / sqrt(Var[RVN])", f.z)
-        .PValues("", "normalna", f.normal, tails)
-        .PValues("exact_", "tacna raspodela", f.exact, tails)
+    const std::array<const char *, 4> tails = {"p_trend", QT_TRANSLATE_NOOP("ReportFormat", "p za trend ili spore talase"), "p_oscillation",
+                                               QT_TRANSLATE_NOOP("ReportFormat", "p za oscilaciju")};
+    return SectionBuilder(f.key, QT_TRANSLATE_NOOP("ReportFormat", "Bartelsov test rangova"))
+        .Count("n", QT_TRANSLATE_NOOP("ReportFormat", "Obim uzorka n"), f.n)
+        .Number("rvn", QT_TRANSLATE_NOOP("ReportFormat", "RVN, von Neumannov kolicnik rangova"), f.rvn)
+        .Number("expected", QT_TRANSLATE_NOOP("ReportFormat", "E[RVN] = 2"), f.expected)
+        .Number("variance", QT_TRANSLATE_NOOP("ReportFormat", "Var[RVN]"), f.variance)
+        .Number("z", QT_TRANSLATE_NOOP("ReportFormat", "z = (RVN - 2) / sqrt(Var[RVN])"), f.z)
+        .PValues("", QT_TRANSLATE_NOOP("ReportFormat", "normalna"), f.normal, tails)
+        .PValues("exact_", QT_TRANSLATE_NOOP("ReportFormat", "tacna raspodela"), f.exact, tails)
         .Done();
 }
 
 ReportSection PeriodogramSection(const PeriodogramFigures &f)
 {
-    return SectionBuilder(f.key, "Periodogram i Fisherov g test")
-        .Count("n", "Obim uzorka n", f.n)
-        .Count("q", "Broj frekvencija q = floor((n - 1)/2)", f.q)
-        .Number("fisher_g", "Fisherov g = max I / zbir I", f.fisherG)
-        .Number("p", "p = P(g' >= g)", f.p)
-        .Number("peak", "k najveceg I", f.peak)
-        .Number("peak_frequency", "Frekvencija vrha k/n", f.peakFrequency)
-        .Number("peak_period", "Period vrha n/k", f.peakPeriod)
+    return SectionBuilder(f.key, QT_TRANSLATE_NOOP("ReportFormat", "Periodogram i Fisherov g test"))
+        .Count("n", QT_TRANSLATE_NOOP("ReportFormat", "Obim uzorka n"), f.n)
+        .Count("q", QT_TRANSLATE_NOOP("ReportFormat", "Broj frekvencija q = floor((n - 1)/2)"), f.q)
+        .Number("fisher_g", QT_TRANSLATE_NOOP("ReportFormat", "Fisherov g = max I / zbir I"), f.fisherG)
+        .Number("p", QT_TRANSLATE_NOOP("ReportFormat", "p = P(g' >= g)"), f.p)
+        .Number("peak", QT_TRANSLATE_NOOP("ReportFormat", "k najveceg I"), f.peak)
+        .Number("peak_frequency", QT_TRANSLATE_NOOP("ReportFormat", "Frekvencija vrha k/n"), f.peakFrequency)
+        .Number("peak_period", QT_TRANSLATE_NOOP("ReportFormat", "Period vrha n/k"), f.peakPeriod)
         .Done();
 }
 
 ReportSection BdsSection(const BdsFigures &f)
 {
-    SectionBuilder section(f.key, "BDS test nezavisnosti");
-    section.Count("n", "Obim uzorka n", f.n)
-        .Number("epsilon", "epsilon = 1.5 standardne devijacije", f.epsilon)
-        .Number("c1", "C1 cele serije", f.correlation1)
-        .Number("k", "K", f.k);
+    SectionBuilder section(f.key, QT_TRANSLATE_NOOP("ReportFormat", "BDS test nezavisnosti"));
+    section.Count("n", QT_TRANSLATE_NOOP("ReportFormat", "Obim uzorka n"), f.n)
+        .Number("epsilon", QT_TRANSLATE_NOOP("ReportFormat", "epsilon = 1.5 standardne devijacije"), f.epsilon)
+        .Number("c1", QT_TRANSLATE_NOOP("ReportFormat", "C1 cele serije"), f.correlation1)
+        .Number("k", QT_TRANSLATE_NOOP("ReportFormat", "K"), f.k);
     for (std::size_t i = 0; i < f.dimensions.size(); ++i) {
         const BdsDimension &d = f.dimensions[i];
         section.Record("dimensions", int(i + 1), [&d](SectionBuilder &b) {
-            b.Count("m", "m", d.m)
-                .Number("correlation", "C_m", d.correlation)
-                .Number("statistic", "BDS z", d.statistic)
-                .Number("p", "p dvostrano", d.normal.twoSided);
+            b.Count("m", QT_TRANSLATE_NOOP("ReportFormat", "m"), d.m)
+                .Number("correlation", QT_TRANSLATE_NOOP("ReportFormat", "C_m"), d.correlation)
+                .Number("statistic", QT_TRANSLATE_NOOP("ReportFormat", "BDS z"), d.statistic)
+                .Number("p", QT_TRANSLATE_NOOP("ReportFormat", "p dvostrano"), d.normal.twoSided);
         });
     }
     return section.Done();
@@ -286,52 +296,56 @@ ReportSection BdsSection(const BdsFigures &f)
 
 ReportSection SummarySection(const SummaryFigures &f)
 {
-    SectionBuilder section(f.key, "Pregled");
+    SectionBuilder section(f.key, QT_TRANSLATE_NOOP("ReportFormat", "Pregled"));
     for (std::size_t i = 0; i < f.rows.size(); ++i) {
         const SummaryRow &row = f.rows[i];
         section.Record("summary", int(i + 1), [&row](SectionBuilder &b) {
-            b.Text("test", "kljuc", row.test)
-                .Text("name", "Test", row.title)
-                .Text("detects", "Otkriva", row.detects)
-                .Text("statistic_name", "Statistika", row.statisticName)
-                .Number("statistic", "Vrednost", row.statistic)
-                .Number("p", "p", row.p)
-                .Text("decision", "Odluka", row.decision)
-                .Number("holm_p", "Holm p", row.holmP)
-                .Text("holm_decision", "Odluka po Holmu", row.holmDecision);
+            b.Text("test", QT_TRANSLATE_NOOP("ReportFormat", "kljuc"), row.test)
+                .Text("name", QT_TRANSLATE_NOOP("ReportFormat", "Test"), row.title)
+                .Text("detects", QT_TRANSLATE_NOOP("ReportFormat", "Otkriva"), row.detects)
+                .Text("statistic_name", QT_TRANSLATE_NOOP("ReportFormat", "Statistika"), row.statisticName)
+                .Number("statistic", QT_TRANSLATE_NOOP("ReportFormat", "Vrednost"), row.statistic)
+                .Number("p", QT_TRANSLATE_NOOP("ReportFormat", "p"), row.p)
+                .Text("decision", QT_TRANSLATE_NOOP("ReportFormat", "Odluka"), row.decision)
+                .Number("holm_p", QT_TRANSLATE_NOOP("ReportFormat", "Holm p"), row.holmP)
+                .Text("holm_decision", QT_TRANSLATE_NOOP("ReportFormat", "Odluka po Holmu"), row.holmDecision);
         });
     }
     ReportSection done = section.Done();
-    done.note = QStringLiteral("Odluka: slucajnost se odbacuje kada je p manje od alfa = %1.\n").arg(
-                    f.alpha.HasValue() ? ReportNumber(f.alpha.value) : Q(f.alpha.reason))
-        + QLatin1String(HolmNote) + QLatin1Char('\n');
+    done.note = QCoreApplication::translate("ReportFormat",
+                                            "Odluka: slucajnost se odbacuje kada je p manje od alfa = %1.")
+                    .arg(f.alpha.HasValue() ? ReportNumber(f.alpha.value) : TrText(f.alpha.reason))
+        + QLatin1Char('\n') + QCoreApplication::translate("ReportFormat", HolmNote) + QLatin1Char('\n');
     return done;
 }
 
 // A section whose figures are still being computed.
 ReportSection PendingSection(const BatteryTest &test)
 {
-    return SectionBuilder(test.key, test.title).TextOr("status", "Stanje", "", NoValue(Pending)).Done();
+    ReportSection section =
+        SectionBuilder(test.key, "").TextOr("status", QT_TRANSLATE_NOOP("ReportFormat", "Stanje"), "", NoValue(Pending)).Done();
+    section.title = TrText(std::string_view(test.title));
+    return section;
 }
 
 ReportSection WindowSection(const WindowLines &w)
 {
     static constexpr std::array<std::pair<const char *, const char *>, ResultLineCount> names = {{
-        {"sample_size", "Obim"},
-        {"min_max", "Min i max"},
-        {"mean", "Srednja vrednost"},
-        {"trend_statistic", "Test rasta"},
-        {"trend", "Trend"},
-        {"seasonal_statistic", "Test tacaka zaokreta"},
-        {"seasonal", "Sezonska"},
-        {"cyclic", "Ciklicna korelacija"},
+        {"sample_size", QT_TRANSLATE_NOOP("ReportFormat", "Obim")},
+        {"min_max", QT_TRANSLATE_NOOP("ReportFormat", "Min i max")},
+        {"mean", QT_TRANSLATE_NOOP("ReportFormat", "Srednja vrednost")},
+        {"trend_statistic", QT_TRANSLATE_NOOP("ReportFormat", "Test rasta")},
+        {"trend", QT_TRANSLATE_NOOP("ReportFormat", "Trend")},
+        {"seasonal_statistic", QT_TRANSLATE_NOOP("ReportFormat", "Test tacaka zaokreta")},
+        {"seasonal", QT_TRANSLATE_NOOP("ReportFormat", "Sezonska")},
+        {"cyclic", QT_TRANSLATE_NOOP("ReportFormat", "Ciklicna korelacija")},
     }};
-    SectionBuilder section("window", "Rezultati u prozoru (Testiraj)");
+    SectionBuilder section("window", QT_TRANSLATE_NOOP("ReportFormat", "Rezultati u prozoru (Testiraj)"));
     for (std::size_t i = 0; i < names.size(); ++i)
         section.TextOr(names[i].first, names[i].second, w.lines[i].value_or(std::string()),
                        w.lines[i] ? std::string()
-                                  : "nema vrednosti: red nije upisan, racun se prekinuo greskom");
-    section.Text("failure", "Greska", w.failure);
+                                  : NoValue(SLC_TR_NOOP("analysis", "red nije upisan, racun se prekinuo greskom")));
+    section.Text("failure", QT_TRANSLATE_NOOP("ReportFormat", "Greska"), w.failure);
     return section.Done();
 }
 
@@ -348,7 +362,8 @@ QString ReportValueText(const ReportRow &row)
     case ReportRow::Kind::Number:
         return ReportNumber(row.number);
     case ReportRow::Kind::Flag:
-        return row.number != 0 ? QStringLiteral("da") : QStringLiteral("ne");
+        return row.number != 0 ? QCoreApplication::translate("ReportFormat", "da")
+                               : QCoreApplication::translate("ReportFormat", "ne");
     case ReportRow::Kind::Text:
         return row.text.isEmpty() ? QStringLiteral("-") : row.text;
     case ReportRow::Kind::None:
@@ -477,15 +492,15 @@ QJsonValue JsonSection(const ReportSection &section)
 QList<ReportSection> ReportSections(const RandomnessReport &report)
 {
     const CountTestNames rise = {
-        "rise", "Test rasta (znak razlike)", "rises", "Broj rasta U", "E[U] = (n - 1)/2",
-        "Var[U] = (n + 1)/12", "z = (U - E[U]) / sqrt(Var[U])", "window_rn", "Rn u prozoru (Real6)",
-        {"p_decreasing", "p za opadajuci trend", "p_increasing", "p za rastuci trend"}};
+        "rise", QT_TRANSLATE_NOOP("ReportFormat", "Test rasta (znak razlike)"), "rises", QT_TRANSLATE_NOOP("ReportFormat", "Broj rasta U"), QT_TRANSLATE_NOOP("ReportFormat", "E[U] = (n - 1)/2"),
+        QT_TRANSLATE_NOOP("ReportFormat", "Var[U] = (n + 1)/12"), QT_TRANSLATE_NOOP("ReportFormat", "z = (U - E[U]) / sqrt(Var[U])"), "window_rn", QT_TRANSLATE_NOOP("ReportFormat", "Rn u prozoru (Real6)"),
+        {"p_decreasing", QT_TRANSLATE_NOOP("ReportFormat", "p za opadajuci trend"), "p_increasing", QT_TRANSLATE_NOOP("ReportFormat", "p za rastuci trend")}};
     const CountTestNames turningPoints = {
-        "turning_points", "Test tacaka zaokreta", "turns", "Broj tacaka zaokreta T",
-        "E[T] = 2(n - 2)/3", "Var[T] = (16n - 29)/90", "z = (T - E[T]) / sqrt(Var[T])",
-        "window_zn", "Zn u prozoru (Real6)",
-        {"p_too_few", "p za premalo tacaka (ciklus ili trend)", "p_too_many",
-         "p za previse tacaka (oscilacija)"}};
+        "turning_points", QT_TRANSLATE_NOOP("ReportFormat", "Test tacaka zaokreta"), "turns", QT_TRANSLATE_NOOP("ReportFormat", "Broj tacaka zaokreta T"),
+        QT_TRANSLATE_NOOP("ReportFormat", "E[T] = 2(n - 2)/3"), QT_TRANSLATE_NOOP("ReportFormat", "Var[T] = (16n - 29)/90"), QT_TRANSLATE_NOOP("ReportFormat", "z = (T - E[T]) / sqrt(Var[T])"),
+        "window_zn", QT_TRANSLATE_NOOP("ReportFormat", "Zn u prozoru (Real6)"),
+        {"p_too_few", QT_TRANSLATE_NOOP("ReportFormat", "p za premalo tacaka (ciklus ili trend)"), "p_too_many",
+         QT_TRANSLATE_NOOP("ReportFormat", "p za previse tacaka (oscilacija)")}};
     // The layout of each section of the list, by its key.
     const std::map<std::string_view, std::function<ReportSection()>> layouts = {
         {"series", [&] { return SeriesSection(report.series); }},
@@ -553,7 +568,8 @@ QString ReportText(const RandomnessReport &report)
         for (const ReportRow &row : section.rows)
             if (row.index == 0)
                 width = std::max(width, row.label.size());
-    QString out = QStringLiteral("Izvestaj o slucajnosti vremenske serije\n");
+    QString out = QCoreApplication::translate("ReportFormat", "Izvestaj o slucajnosti vremenske serije")
+        + QLatin1Char('\n');
     const auto headingLine = [&out](const char *label, const std::string &value) {
         if (!value.empty())
             out += QCoreApplication::translate("Report", label) + QStringLiteral(": ")

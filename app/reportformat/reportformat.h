@@ -52,9 +52,9 @@ struct ReportSection {
 };
 
 // What Holm's adjustment of the summary is for, in one line.
-inline constexpr const char *HolmNote =
-    "Holmova korekcija: kada se pokrene vise testova, neki ce slucajno dati malu p-vrednost; "
-    "korigovana p-vrednost to uzima u obzir.";
+inline constexpr const char *HolmNote = QT_TRANSLATE_NOOP(
+    "ReportFormat", "Holmova korekcija: kada se pokrene vise testova, neki ce slucajno dati malu p-vrednost; "
+                    "korigovana p-vrednost to uzima u obzir.");
 
 QList<ReportSection> ReportSections(const RandomnessReport &report);
 

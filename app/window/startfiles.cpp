@@ -1,6 +1,7 @@
 #include "startfiles.h"
 #include "umain.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 #include <QTimer>
 
@@ -11,8 +12,10 @@ void OpenStartFiles(TfrmMain &window, const QStringList &files, QTextStream &err
     if (files.isEmpty())
         return;
     if (files.size() > 1) {
-        err << "Otvara se samo prvi fajl; ostali su zanemareni: "
-            << files.mid(1).join(QStringLiteral(", ")) << '\n';
+        err << QCoreApplication::translate("StartFiles",
+                                           "Otvara se samo prvi fajl; ostali su zanemareni: %1")
+                   .arg(files.mid(1).join(QStringLiteral(", ")))
+            << '\n';
         err.flush();
     }
     // Once the window is on the screen, so that an error box stands over it.

@@ -5,6 +5,7 @@
 #include "app/pictures/pictures.h"
 #include "platform/errorhandler.h"
 #include "platform/interaction.h"
+#include "platform/language.h"
 #include "platform/maskedit.h"
 #include "platform/modelcombobox.h"
 #include "platform/spinedit.h"
@@ -99,7 +100,7 @@ slc::SpinEdit *MakeSpinEdit(QWidget *parent, const char *name, const char *acces
     return edit;
 }
 
-slc::MaskEdit *MakeAlphaEdit(QWidget *parent, const char *name, const char *accessibleName,
+slc::MaskEdit *MakeAlphaEdit(QWidget *parent, const char *name, const QString &accessibleName,
                              int left)
 {
     auto *edit = Place(new slc::MaskEdit(2, parent), name, left, 16, 17, 13);
@@ -108,7 +109,7 @@ slc::MaskEdit *MakeAlphaEdit(QWidget *parent, const char *name, const char *acce
     // right after the "0." label to read as one number.
     edit->setTextMargins(-2, 0, 0, 0);
     edit->SetText(QStringLiteral("05"));
-    edit->setAccessibleName(QLatin1String(accessibleName));
+    edit->setAccessibleName(accessibleName);
     return edit;
 }
 
@@ -171,7 +172,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     RefreshResultMarks();
     frmData = new TfrmData(this);
     FormulaEvaluator1.SetMessageHandler([](const std::string &message) {
-        slc::Interaction::Current().ShowMessage(QString::fromStdString(message));
+        slc::Interaction::Current().ShowMessage(slc::TrText(message));
     });
 }
 
@@ -209,44 +210,44 @@ void TfrmMain::CreateControls()
 void TfrmMain::CreateToolPanel()
 {
     QWidget *p = pnlTool;
-    btnNew = MakeButton(p, "btnNew", QStringLiteral("&Nova serija"), slc::NewSeriesPicture(),
+    btnNew = MakeButton(p, "btnNew", tr("&Nova serija"), slc::NewSeriesPicture(),
                         {4, 4, 85, 25});
-    btnLoad = MakeButton(p, "btnLoad", QStringLiteral("&Otvori fajl"), slc::OpenFilePicture(),
+    btnLoad = MakeButton(p, "btnLoad", tr("&Otvori fajl"), slc::OpenFilePicture(),
                          {88, 4, 81, 25});
-    btnShow = MakeButton(p, "btnShow", QStringLiteral("&Izmena serije"),
+    btnShow = MakeButton(p, "btnShow", tr("&Izmena serije"),
                          slc::EditSeriesPicture(), {168, 4, 93, 25});
-    btnSave = MakeButton(p, "btnSave", QStringLiteral("&Snimi Seriju"), slc::SaveSeriesPicture(),
+    btnSave = MakeButton(p, "btnSave", tr("&Snimi Seriju"), slc::SaveSeriesPicture(),
                          {260, 4, 85, 25});
 
     MemoVars = Place(new QPlainTextEdit(QStringLiteral("t"), p), "MemoVars", 376, 8, 13, 17);
     MemoVars->hide();
 
-    btnGenerator = MakeButton(p, "btnGenerator", QStringLiteral("Simuliraj seriju"),
+    btnGenerator = MakeButton(p, "btnGenerator", tr("Simuliraj seriju"),
                               slc::SimulatePicture(), {416, 4, 97, 25});
     btnGenerator->setIconSize(QSize(18, 18));
-    Label5 = MakeLabel(p, "Label5", QStringLiteral("n:"), 524, 8);
+    Label5 = MakeLabel(p, "Label5", tr("n:"), 524, 8);
     speOBIM = MakeSpinEdit(p, "speOBIM", "n", {50, 20000, 50, 500}, 0, {536, 4, 53, 22});
 
-    btnTestiraj = MakeButton(p, "btnTestiraj", QStringLiteral("&Testiraj"), slc::HelpPicture(),
+    btnTestiraj = MakeButton(p, "btnTestiraj", tr("&Testiraj"), slc::HelpPicture(),
                              {4, 36, 81, 25});
     QFont bold = btnTestiraj->font();
     bold.setBold(true);
     btnTestiraj->setFont(bold);
     btnTestiraj->setEnabled(false);
-    btnSredine = MakeButton(p, "btnSredine", QStringLiteral("&Pokretna sredina"),
+    btnSredine = MakeButton(p, "btnSredine", tr("&Pokretna sredina"),
                             slc::MovingAveragePicture(), {100, 36, 113, 25});
     btnSredine->setEnabled(false);
-    lblK = MakeLabel(p, "lblK", QStringLiteral("Parametar k (m=2k+1):"), 218, 44);
+    lblK = MakeLabel(p, "lblK", tr("Parametar k (m=2k+1):"), 218, 44);
     speK = MakeSpinEdit(p, "speK", "k", {5, 95, 10, 50}, 2, {325, 39, 41, 22});
 
     cmbPodaci = Place(new slc::ModelComboBox(p), "cmbPodaci", 416, 36, 105, 21);
     for (std::string_view caption : slc::kModelCaptions)
-        cmbPodaci->addItem(QString::fromLatin1(caption.data(), qsizetype(caption.size())));
+        cmbPodaci->addItem(slc::TrText(caption));
     cmbPodaci->SetItemHeight(13);
-    Label10 = MakeLabel(p, "Label10", QStringLiteral("sum:"), 528, 40);
+    Label10 = MakeLabel(p, "Label10", tr("sum:"), 528, 40);
     speSum = MakeSpinEdit(p, "speSum", "sum", {0, 9, 1, 1}, 1, {556, 36, 33, 22});
 
-    grbTestovi = Place(new QGroupBox(QStringLiteral("Testovi"), p), "grbTestovi", 4, 76, 525, 41);
+    grbTestovi = Place(new QGroupBox(tr("Testovi"), p), "grbTestovi", 4, 76, 525, 41);
     CreateTestGroup();
 
     // The check boxes belong to the panel and lie in front of the group box.
@@ -257,9 +258,9 @@ void TfrmMain::CreateToolPanel()
         box->raise();
         return box;
     };
-    chbTestTR = check("chbTestTR", QStringLiteral("tacaka rasta"), {16, 92, 81, 17});
-    chbTestTZ = check("chbTestTZ", QStringLiteral("tacaka zaokreta"), {172, 92, 97, 17});
-    chbTestCK = check("chbTestCK", QStringLiteral("ciklicnih korelacija"), {340, 92, 109, 17});
+    chbTestTR = check("chbTestTR", tr("tacaka rasta"), {16, 92, 81, 17});
+    chbTestTZ = check("chbTestTZ", tr("tacaka zaokreta"), {172, 92, 97, 17});
+    chbTestCK = check("chbTestCK", tr("ciklicnih korelacija"), {340, 92, 109, 17});
 }
 
 void TfrmMain::CreateTestGroup()
@@ -268,22 +269,22 @@ void TfrmMain::CreateTestGroup()
     const QString alpha = QString::fromUtf8("\u03b1:");
     Label6 = MakeLabel(g, "Label6", alpha, 96, 16);
     Label8 = MakeZeroPointLabel(g, "Label8", 108);
-    medtAlfaR = MakeAlphaEdit(g, "medtAlfaR", "alfa tacaka rasta", 116);
+    medtAlfaR = MakeAlphaEdit(g, "medtAlfaR", tr("alfa tacaka rasta"), 116);
     Label4 = MakeLabel(g, "Label4", alpha, 272, 16);
     Label7 = MakeZeroPointLabel(g, "Label7", 284);
-    medtAlfaZ = MakeAlphaEdit(g, "medtAlfaZ", "alfa tacaka zaokreta", 292);
-    Label1 = MakeLabel(g, "Label1", QStringLiteral("m:"), 452, 16);
+    medtAlfaZ = MakeAlphaEdit(g, "medtAlfaZ", tr("alfa tacaka zaokreta"), 292);
+    Label1 = MakeLabel(g, "Label1", tr("m:"), 452, 16);
     medtK = MakeSpinEdit(g, "medtK", "m", {5, 500, 10, 50}, 3, {468, 12, 46, 22});
 }
 
 void TfrmMain::CreateBottomPanel()
 {
-    grbOsnovniPodaci = new QGroupBox(QStringLiteral("Osnovne karakteristike serije"), pnlBottom);
+    grbOsnovniPodaci = new QGroupBox(tr("Osnovne karakteristike serije"), pnlBottom);
     grbOsnovniPodaci->setObjectName(QStringLiteral("grbOsnovniPodaci"));
     grbOsnovniPodaci->setFixedHeight(44);
     Panel1 = MakePanel(pnlBottom, "Panel1", false);
     Panel1->setFixedHeight(7);
-    grbRezultati = new QGroupBox(QStringLiteral("Rezultati testiranja vremenske serije"), pnlBottom);
+    grbRezultati = new QGroupBox(tr("Rezultati testiranja vremenske serije"), pnlBottom);
     grbRezultati->setObjectName(QStringLiteral("grbRezultati"));
     grbRezultati->setFixedHeight(84);
 
@@ -311,7 +312,7 @@ void TfrmMain::CreateChart()
 {
     Chart = new slc::SeriesChartView(Series1, Series2, pnlClient);
     Chart->setObjectName(QStringLiteral("Chart"));
-    Chart->setAccessibleName(QStringLiteral("Grafik serije"));
+    Chart->setAccessibleName(tr("Grafik serije"));
     ChartSeries1 = Chart->ValuesLine();
     ChartSeries2 = Chart->AverageLine();
     auto *layout = new QVBoxLayout(pnlClient);
@@ -323,24 +324,24 @@ void TfrmMain::CreateMenu()
 {
     MainMenu = menuBar();
     MainMenu->setObjectName(QStringLiteral("MainMenu"));
-    Podaci1 = MainMenu->addMenu(QStringLiteral("Serija"));
+    Podaci1 = MainMenu->addMenu(tr("Serija"));
     Podaci1->setObjectName(QStringLiteral("Podaci1"));
-    Novi1 = MakeAction(Podaci1, "Novi1", QStringLiteral("Nova"), Qt::CTRL | Qt::Key_N);
-    Otvori1 = MakeAction(Podaci1, "Otvori1", QStringLiteral("Otvori"), Qt::CTRL | Qt::Key_O);
-    Prikazi1 = MakeAction(Podaci1, "Prikazi1", QStringLiteral("Izmena"), Qt::CTRL | Qt::Key_E);
-    Snimi1 = MakeAction(Podaci1, "Snimi1", QStringLiteral("Snimi"), Qt::CTRL | Qt::Key_S);
+    Novi1 = MakeAction(Podaci1, "Novi1", tr("Nova"), Qt::CTRL | Qt::Key_N);
+    Otvori1 = MakeAction(Podaci1, "Otvori1", tr("Otvori"), Qt::CTRL | Qt::Key_O);
+    Prikazi1 = MakeAction(Podaci1, "Prikazi1", tr("Izmena"), Qt::CTRL | Qt::Key_E);
+    Snimi1 = MakeAction(Podaci1, "Snimi1", tr("Snimi"), Qt::CTRL | Qt::Key_S);
     Uvezi1 = MakeAction(Podaci1, "Uvezi1", tr("Uvezi podatke..."), Qt::CTRL | Qt::Key_I);
-    Testiranja1 = MainMenu->addMenu(QStringLiteral("Testiranja"));
+    Testiranja1 = MainMenu->addMenu(tr("Testiranja"));
     Testiranja1->setObjectName(QStringLiteral("Testiranja1"));
-    Testiraj = MakeAction(Testiranja1, "Testiraj", QStringLiteral("Testiraj"), Qt::CTRL | Qt::Key_T);
+    Testiraj = MakeAction(Testiranja1, "Testiraj", tr("Testiraj"), Qt::CTRL | Qt::Key_T);
     Testiraj->setEnabled(false);
     Pokretnasredina1 = MakeAction(Testiranja1, "Pokretnasredina1",
-                                  QStringLiteral("Pokretna sredina"), Qt::CTRL | Qt::Key_M);
+                                  tr("Pokretna sredina"), Qt::CTRL | Qt::Key_M);
     Pokretnasredina1->setEnabled(false);
     Detaljitestiranja1 = MakeAction(Testiranja1, "Detaljitestiranja1",
-                                    QStringLiteral("Detalji testiranja..."), Qt::CTRL | Qt::Key_D);
+                                    tr("Detalji testiranja..."), Qt::CTRL | Qt::Key_D);
     Detaljitestiranja1->setEnabled(false);
-    Izlaz1 = MainMenu->addAction(QStringLiteral("Izlaz"));
+    Izlaz1 = MainMenu->addAction(tr("Izlaz"));
     Izlaz1->setObjectName(QStringLiteral("Izlaz1"));
     Izlaz1->setShortcut(Qt::CTRL | Qt::Key_Q);
 }

@@ -121,6 +121,10 @@ public:
     QMenu *Skorasnjifajlovi1 = nullptr;
     QAction *Ponisti1 = nullptr;
     QAction *Ponovi1 = nullptr;
+    // "Jezik": the interface language of the next start.
+    QMenu *Jezik1 = nullptr;
+    QAction *Srpski1 = nullptr;
+    QAction *English1 = nullptr;
 
     // The series editor dialog, created hidden right after the window; it lives as long.
     TfrmData *frmData = nullptr;
@@ -183,6 +187,8 @@ public:
     // The manual: from the menu at its beginning, by F1 at the focused control's section.
     void Uputstvo1Click();
     void Oprogramu1Click();
+    // Remembers `language` ("sr", "en") for the next start and tells the user so.
+    void LanguageClick(const QString &language);
     // Opens the manual's window at `anchor` (the beginning when empty).
     void ShowHelp(const QString &anchor);
 

@@ -7,6 +7,7 @@
 #include "analysis/testrun.h"
 #include "app/reportformat/reportformat.h"
 #include "app/window/statusline.h"
+#include "platform/language.h"
 #include "platform/maskedit.h"
 #include "platform/spinedit.h"
 
@@ -29,7 +30,7 @@ public:
         const auto labels = m_window.ResultLabels();
         for (std::size_t i = 0; i < labels.size(); ++i)
             if (const std::optional<std::string> &text = m_report.lines[i])
-                labels[i]->setText(QString::fromStdString(*text));
+                labels[i]->setText(slc::TrText(*text));
         slc::WindowResults &results = m_window.Results();
         results.RecordRun(m_values, m_settings, m_report);
         // The statistics behind the verdicts written; they were computed once already, so

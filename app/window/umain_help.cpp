@@ -6,8 +6,10 @@
 #include "app/help/helpwindow.h"
 #include "app/window/helptopics.h"
 #include "platform/interaction.h"
+#include "platform/language.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 
 namespace slc {
@@ -106,6 +109,22 @@ void TfrmMain::CreateHelpMenu()
     Uputstvo1->installEventFilter(this);
     Oprogramu1 = Pomoc1->addAction(tr("O programu"));
     Oprogramu1->setObjectName(QStringLiteral("Oprogramu1"));
+    // The languages by their own names, as a user who reads only one of them looks for it.
+    Jezik1 = Pomoc1->addMenu(tr("Jezik"));
+    Jezik1->setObjectName(QStringLiteral("Jezik1"));
+    auto *languages = new QActionGroup(Jezik1);
+    const QString chosen = slc::SavedLanguage();
+    for (auto [action, name, caption] :
+         {std::tuple{&Srpski1, "Srpski1", "Srpski"}, std::tuple{&English1, "English1", "English"}}) {
+        *action = Jezik1->addAction(QLatin1String(caption));
+        (*action)->setObjectName(QLatin1String(name));
+        (*action)->setCheckable(true);
+        languages->addAction(*action);
+    }
+    Srpski1->setChecked(chosen != QLatin1String("en"));
+    English1->setChecked(chosen == QLatin1String("en"));
+    connect(Srpski1, &QAction::triggered, this, [this] { LanguageClick(QStringLiteral("sr")); });
+    connect(English1, &QAction::triggered, this, [this] { LanguageClick(QStringLiteral("en")); });
     connect(Uputstvo1, &QAction::triggered, this, &TfrmMain::Uputstvo1Click);
     connect(Oprogramu1, &QAction::triggered, this, &TfrmMain::Oprogramu1Click);
 }
@@ -132,10 +151,24 @@ void TfrmMain::Oprogramu1Click()
                                           });
 }
 
+void TfrmMain::LanguageClick(const QString &language)
+{
+    if (language == slc::SavedLanguage())
+        return;
+    slc::SaveLanguage(language);
+    slc::Interaction::Current().ShowMessage(
+        language == QLatin1String("en")
+            ? QStringLiteral("The language will be changed at the next start of the program.")
+            : QStringLiteral("Jezik ce biti promenjen pri sledecem pokretanju programa."));
+}
+
 void TfrmMain::ShowHelp(const QString &anchor)
 {
     if (!frmUputstvo) {
-        frmUputstvo = new slc::HelpWindow(this);
+        // The manual of the language in force, or the source language's where it has none.
+        const QString language = slc::ManualHtml(slc::CurrentLanguage()).isEmpty()
+            ? QStringLiteral("sr") : slc::CurrentLanguage();
+        frmUputstvo = new slc::HelpWindow(this, language);
         // Beside this window, or as near it as the screen allows, so the controls stay in sight.
         const QRect frame = frameGeometry();
         const QRect room = screen()->availableGeometry();

@@ -39,7 +39,11 @@ void TfrmMain::SimulateSeries()
     for (const QString &line : MemoVars->toPlainText().split(QLatin1Char('\n')))
         variables.push_back(line.toStdString());
     Random->SeedFromClock();
-    FormulaEvaluator1.SetFormula(cmbPodaci->Text().toStdString());
+    // A built-in model's formula is its caption in the source language, whatever the box shows.
+    const int model = cmbPodaci->ItemIndex();
+    FormulaEvaluator1.SetFormula(model >= 0 && std::size_t(model) < slc::kModelCaptions.size()
+                                     ? std::string(slc::kModelCaptions[std::size_t(model)])
+                                     : cmbPodaci->Text().toStdString());
     FormulaEvaluator1.SetVariables(variables);
 
     ReplaceSeries(slc::SimulateValues(input, *Random), false);

@@ -12,11 +12,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,7 +46,8 @@ Outcome Slucajnost(const QStringList &arguments, const QByteArray &input = {},
     // application warns on standard error.
     static const QTemporaryDir runtimeFolder;
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
-    // Nor does it read or write the user's own settings.
+    // Nor does it read or write the user's own settings: a language chosen in the menu never
+    // reaches a test.
     static const QTemporaryDir configFolder;
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder.path());
     QProcess process;
@@ -115,6 +120,61 @@ TEST(CommandLineReport, EveryFileTestedGivesItsEightLinesAndStatusZero)
                                + "Test ciklicnih korelacija, Cm = 0.41176\n");
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.status, 0);
+}
+
+// Under --lang en the same figures in English words: the usage, the report in each format (the
+// keys of CSV and JSON as they are, their reasons in English) and the errors.
+TEST(CommandLineLanguage, EnglishGivesTheSameFiguresInEnglishWords)
+{
+    const Outcome help = Slucajnost({"--lang", "en", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, ReadFile(DataFolder + "/../expected/usage_en.txt"));
+    EXPECT_EQ(Slucajnost({"--help", "--lang", "sr"}).out, Usage());
+    EXPECT_EQ(Usage().rfind("Upotreba:\n", 0), 0u);
+
+    const struct {
+        const char *format, *expected;
+    } cases[] = {{"text", "report_en.txt"}, {"csv", "report_en.csv"}, {"json", "report_en.json"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.format);
+        const Outcome outcome = Slucajnost({"--lang", "en", "--report", "--m", "1", "--k", "2", "--format",
+                                            c.format, "six.txt", "constant.txt", "missing.txt"});
+        EXPECT_EQ(outcome.out, ReadFile(DataFolder + "/../expected/" + c.expected));
+        EXPECT_EQ(outcome.err, "constant.txt: Invalid floating point operation.\n"
+                               "missing.txt: Cannot open file missing.txt.\n");
+        EXPECT_EQ(outcome.status, 1);
+    }
+    // The JSON of both languages: the same keys and the same numbers everywhere.
+    const auto json = [](const char *language) {
+        return QJsonDocument::fromJson(QByteArray::fromStdString(
+            Slucajnost({"--lang", language, "--report", "--format", "json", "six.txt", "constant.txt"}).out));
+    };
+    const std::function<void(const QJsonValue &, const QJsonValue &, const QString &)> same =
+        [&same](const QJsonValue &sr, const QJsonValue &en, const QString &where) {
+            SCOPED_TRACE(where.toStdString());
+            ASSERT_EQ(sr.type(), en.type());
+            if (sr.isObject()) {
+                EXPECT_EQ(sr.toObject().keys(), en.toObject().keys());
+                for (const QString &key : sr.toObject().keys())
+                    same(sr.toObject()[key], en.toObject()[key], where + QLatin1Char('/') + key);
+            } else if (sr.isArray()) {
+                ASSERT_EQ(sr.toArray().size(), en.toArray().size());
+                for (qsizetype i = 0; i < sr.toArray().size(); ++i)
+                    same(sr.toArray()[i], en.toArray()[i], where + QLatin1Char('/') + QString::number(i));
+            } else if (!sr.isString()) {
+                EXPECT_EQ(sr, en);
+            }
+        };
+    same(json("sr").object(), json("en").object(), QString());
+
+    const Outcome wrong = Slucajnost({"--lang", "de", "--report", "six.txt"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_EQ(wrong.err.rfind("slucajnost: vrednost opcije --lang nije sr ni en: 'de'\n\nUpotreba:\n", 0), 0u)
+        << wrong.err;
+    const Outcome english = Slucajnost({"--lang", "en", "--report"});
+    EXPECT_EQ(english.status, 2);
+    EXPECT_EQ(english.err.rfind("slucajnost: --report needs at least one file\n\nUsage:\n", 0), 0u)
+        << english.err;
 }
 
 // A series, a series that stops the test run and a missing file, in each format; CSV and JSON

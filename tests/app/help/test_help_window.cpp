@@ -53,6 +53,21 @@ TEST(Manual, TheBuiltInManualIsDocsManualHtml)
     EXPECT_TRUE(std::all_of(docs.begin(), docs.end(), [](char c) { return (c & 0x80) == 0; }));
 }
 
+// The English manual is docs/manual_en.html, with every section of the Serbian one under the
+// same id (F1 opens both by the same anchors) and links that lead to its own sections.
+TEST(Manual, TheEnglishManualHasTheSameSections)
+{
+    const QByteArray docs = FileBytes(QStringLiteral(SLUCAJNOST_SOURCE_DIR "/docs/manual_en.html"));
+    ASSERT_FALSE(docs.isEmpty());
+    const QString english = slc::ManualHtml(QStringLiteral("en"));
+    EXPECT_EQ(english.toUtf8(), docs);
+    EXPECT_EQ(ManualIds(english), ManualIds(slc::ManualHtml()));
+    static const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
+    for (const QRegularExpressionMatch &match : link.globalMatch(english))
+        EXPECT_TRUE(ManualIds(english).contains(match.captured(1))) << match.captured(1).toStdString();
+    EXPECT_TRUE(std::all_of(docs.begin(), docs.end(), [](char c) { return (c & 0x80) == 0; }));
+}
+
 // A link "#x" that leads nowhere would leave the reader at the top.
 TEST(Manual, EveryLinkBetweenSectionsHasItsSection)
 {

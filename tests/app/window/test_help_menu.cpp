@@ -58,14 +58,18 @@ protected:
 
 } // namespace
 
-TEST_F(HelpMenuTest, PomocStandsAfterTheDescribedItemsWithItsTwoItems)
+TEST_F(HelpMenuTest, PomocStandsAfterTheDescribedItemsWithItsItems)
 {
     EXPECT_EQ(window.MainMenu->actions(),
               (QList<QAction *>{window.Podaci1->menuAction(), window.Testiranja1->menuAction(),
                                 window.Izlaz1, window.Pomoc1->menuAction()}));
     EXPECT_EQ(window.Pomoc1->title(), QStringLiteral("Pomoc"));
     EXPECT_EQ(window.Pomoc1->objectName(), QStringLiteral("Pomoc1"));
-    EXPECT_EQ(window.Pomoc1->actions(), (QList<QAction *>{window.Uputstvo1, window.Oprogramu1}));
+    EXPECT_EQ(window.Pomoc1->actions(),
+              (QList<QAction *>{window.Uputstvo1, window.Oprogramu1, window.Jezik1->menuAction()}));
+    EXPECT_EQ(window.Jezik1->actions(), (QList<QAction *>{window.Srpski1, window.English1}));
+    EXPECT_EQ(window.Srpski1->text(), QStringLiteral("Srpski"));
+    EXPECT_EQ(window.English1->text(), QStringLiteral("English"));
     EXPECT_EQ(window.Uputstvo1->text(), QStringLiteral("Uputstvo"));
     EXPECT_EQ(window.Uputstvo1->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(window.Oprogramu1->text(), QStringLiteral("O programu"));
