@@ -61,36 +61,36 @@ const BatteryTest battery[] = {
      },
      [](const RandomnessReport &r, std::vector<SummaryRow> &rows) {
          const AutocorrelationFigures &f = r.autocorrelation;
-         rows.push_back(Row("ljung_box", "Ljung-Box", dependence, "Q", f.ljungBox, f.ljungBoxP));
-         rows.push_back(Row("box_pierce", "Box-Pierce", dependence, "Q", f.boxPierce.q, f.boxPierce.p));
+         rows.push_back(Row("ljung_box", SLC_TR_NOOP("analysis", "Ljung-Box"), dependence, "Q", f.ljungBox, f.ljungBoxP));
+         rows.push_back(Row("box_pierce", SLC_TR_NOOP("analysis", "Box-Pierce"), dependence, "Q", f.boxPierce.q, f.boxPierce.p));
      }},
-    {"mann_kendall", "Mann-Kendall", MannKendallFigures::detects, true,
+    {"mann_kendall", SLC_TR_NOOP("analysis", "Mann-Kendall"), MannKendallFigures::detects, true,
      [](const TestInput &in, RandomnessReport &r) { r.mannKendall = MannKendallTest(in.values); },
      nullptr,
      [](const RandomnessReport &r, std::vector<SummaryRow> &rows) {
          const MannKendallFigures &f = r.mannKendall;
-         rows.push_back(Row("mann_kendall", "Mann-Kendall", f.detects, "S", f.s, TwoSided(f.exact, f.normal)));
+         rows.push_back(Row("mann_kendall", SLC_TR_NOOP("analysis", "Mann-Kendall"), f.detects, "S", f.s, TwoSided(f.exact, f.normal)));
      }},
-    {"cox_stuart", "Cox-Stuart", CoxStuartFigures::detects, false,
+    {"cox_stuart", SLC_TR_NOOP("analysis", "Cox-Stuart"), CoxStuartFigures::detects, false,
      [](const TestInput &in, RandomnessReport &r) { r.coxStuart = CoxStuartTest(in.values); }, nullptr,
      [](const RandomnessReport &r, std::vector<SummaryRow> &rows) {
          const CoxStuartFigures &f = r.coxStuart;
-         rows.push_back(Row("cox_stuart", "Cox-Stuart", f.detects, SLC_TR_NOOP("analysis", "pozitivnih"), f.positive, f.exact.twoSided));
+         rows.push_back(Row("cox_stuart", SLC_TR_NOOP("analysis", "Cox-Stuart"), f.detects, SLC_TR_NOOP("analysis", "pozitivnih"), f.positive, f.exact.twoSided));
      }},
-    {"bartels", "Bartels", BartelsFigures::detects, true,
+    {"bartels", SLC_TR_NOOP("analysis", "Bartels"), BartelsFigures::detects, true,
      [](const TestInput &in, RandomnessReport &r) { r.bartels = BartelsTest(in.values); }, nullptr,
      [](const RandomnessReport &r, std::vector<SummaryRow> &rows) {
          const BartelsFigures &f = r.bartels;
-         rows.push_back(Row("bartels", "Bartels", f.detects, "RVN", f.rvn, TwoSided(f.exact, f.normal)));
+         rows.push_back(Row("bartels", SLC_TR_NOOP("analysis", "Bartels"), f.detects, "RVN", f.rvn, TwoSided(f.exact, f.normal)));
      }},
-    {"periodogram", "Periodogram", PeriodogramFigures::detects, true,
+    {"periodogram", SLC_TR_NOOP("analysis", "Periodogram"), PeriodogramFigures::detects, true,
      [](const TestInput &in, RandomnessReport &r) { r.periodogram = PeriodogramTest(in.values); },
      nullptr,
      [](const RandomnessReport &r, std::vector<SummaryRow> &rows) {
          const PeriodogramFigures &f = r.periodogram;
          rows.push_back(Row("periodogram", SLC_TR_NOOP("analysis", "Periodogram (Fisherov g)"), f.detects, "g", f.fisherG, f.p));
      }},
-    {"bds", "BDS", BdsFigures::detects, true,
+    {"bds", SLC_TR_NOOP("analysis", "BDS"), BdsFigures::detects, true,
      [](const TestInput &in, RandomnessReport &r) { r.bds = BdsTest(in.values); }, nullptr,
      [](const RandomnessReport &r, std::vector<SummaryRow> &rows) {
          // The smallest of the dimensions' p-values times their number (Bonferroni), at most 1;
@@ -105,11 +105,11 @@ const BatteryTest battery[] = {
              const std::string why = f.dimensions.empty() ? f.epsilon.reason
                                                           : f.dimensions.front().normal.twoSided.reason;
              const Figure none = Figure::None(why.empty() ? NoValue(SLC_TR_NOOP("analysis", "nema dimenzija")) : why);
-             rows.push_back(Row("bds", "BDS", f.detects, "z", none, none));
+             rows.push_back(Row("bds", SLC_TR_NOOP("analysis", "BDS"), f.detects, "z", none, none));
              return;
          }
          const double times = static_cast<double>(f.dimensions.size());
-         rows.push_back(Row("bds", "BDS", f.detects, Fill(SLC_TR_NOOP("analysis", "z (m = %1)"), {std::to_string(smallest->m)}).c_str(),
+         rows.push_back(Row("bds", SLC_TR_NOOP("analysis", "BDS"), f.detects, Fill(SLC_TR_NOOP("analysis", "z (m = %1)"), {std::to_string(smallest->m)}).c_str(),
                             smallest->statistic,
                             Figure::Of(std::min(1.0, smallest->normal.twoSided.value * times))));
      }},

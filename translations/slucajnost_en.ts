@@ -1022,6 +1022,10 @@ written, 2 when the command line is wrong.
         <source>Periodogram: vrh na frekvenciji %1, period %2</source>
         <translation>Periodogram: peak at frequency %1, period %2</translation>
     </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain</name>
@@ -1329,6 +1333,70 @@ written, 2 when the command line is wrong.
         <source>serija iz tabele</source>
         <translation>series from a table</translation>
     </message>
+    <message>
+        <source>Otvoren fajl %1: %2 vrednosti</source>
+        <translation>Opened file %1: %2 values</translation>
+    </message>
+    <message>
+        <source> (prvi red preskocen kao zaglavlje: &quot;%1&quot;)</source>
+        <translation> (first row skipped as a header: &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>Fajl %1 nije otvoren</source>
+        <translation>File %1 was not opened</translation>
+    </message>
+    <message>
+        <source>Fajl %1 nije otvoren: red %2</source>
+        <translation>File %1 was not opened: row %2</translation>
+    </message>
+    <message>
+        <source>Simulirano %1 vrednosti: %2</source>
+        <translation>Simulated %1 values: %2</translation>
+    </message>
+    <message>
+        <source>Simulacija nije uspela</source>
+        <translation>The simulation failed</translation>
+    </message>
+    <message>
+        <source>Fajl %1 nije snimljen</source>
+        <translation>File %1 was not saved</translation>
+    </message>
+    <message>
+        <source>Snimljen fajl %1: %2 vrednosti</source>
+        <translation>Saved file %1: %2 values</translation>
+    </message>
+    <message>
+        <source>Serija preuzeta iz tabele: %1 vrednosti</source>
+        <translation>Series taken from the table: %1 values</translation>
+    </message>
+    <message>
+        <source>Pokretna sredina izracunata, k = %1</source>
+        <translation>Moving average computed, k = %1</translation>
+    </message>
+    <message>
+        <source>Pokretna sredina nije izracunata, k = %1</source>
+        <translation>Moving average not computed, k = %1</translation>
+    </message>
+    <message>
+        <source>Testiranje zavrseno</source>
+        <translation>Testing finished</translation>
+    </message>
+    <message>
+        <source>Testiranje prekinuto greskom</source>
+        <translation>Testing stopped by an error</translation>
+    </message>
+    <message>
+        <source>Serija je izmenjena posle testiranja</source>
+        <translation>The series was changed after testing</translation>
+    </message>
+    <message>
+        <source>Analiza slucajnosti vremenske serije</source>
+        <translation>Randomness analysis of a time series</translation>
+    </message>
+    <message>
+        <source>Analiza slucajnosti vremenske serije — %1</source>
+        <translation>Randomness analysis of a time series — %1</translation>
+    </message>
 </context>
 <context>
     <name>analysis</name>
@@ -1587,6 +1655,34 @@ written, 2 when the command line is wrong.
     <message>
         <source>Prozor</source>
         <translation>Window</translation>
+    </message>
+    <message>
+        <source>Ljung-Box</source>
+        <translation>Ljung-Box</translation>
+    </message>
+    <message>
+        <source>Box-Pierce</source>
+        <translation>Box-Pierce</translation>
+    </message>
+    <message>
+        <source>Mann-Kendall</source>
+        <translation>Mann-Kendall</translation>
+    </message>
+    <message>
+        <source>Cox-Stuart</source>
+        <translation>Cox-Stuart</translation>
+    </message>
+    <message>
+        <source>Bartels</source>
+        <translation>Bartels</translation>
+    </message>
+    <message>
+        <source>Periodogram</source>
+        <translation>Periodogram</translation>
+    </message>
+    <message>
+        <source>BDS</source>
+        <translation>BDS</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +2011,10 @@ written, 2 when the command line is wrong.
     <message>
         <source>; redosled obrnut</source>
         <translation>; order reversed</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>

@@ -404,8 +404,7 @@ void TfrmDetalji::FillSummary()
     tblPregled->setRowCount(int(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const slc::SummaryRow &row = rows[i];
-        const QString statistic = slc::TrText(row.statisticName) + QStringLiteral(" = ")
-            + FigureText(row.statistic);
+        const QString statistic = tr("%1 = %2").arg(slc::TrText(row.statisticName), FigureText(row.statistic));
         SetRow(tblPregled, int(i),
                {slc::TrText(row.title), slc::TrText(row.detects),
                 row.statistic.HasValue() ? statistic : FigureText(row.statistic), FigureText(row.p),

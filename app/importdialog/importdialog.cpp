@@ -111,7 +111,7 @@ void ImportDialog::CreateControls(bool pasted)
     const auto row = [this, form](const QString &caption, QWidget *field, const char *name) {
         field->setObjectName(QLatin1String(name));
         field->setAccessibleName(caption);
-        form->addRow(caption + QLatin1Char(':'), field);
+        form->addRow(tr("%1:").arg(caption), field);
     };
     lblFile = new QLabel(this);
     lblFile->setTextInteractionFlags(Qt::TextSelectableByMouse);

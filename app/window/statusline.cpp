@@ -9,11 +9,6 @@ namespace slc {
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("TfrmMain", text);
-}
-
 bool ReadsAsNumber(const QString &text)
 {
     try {
@@ -28,64 +23,66 @@ bool ReadsAsNumber(const QString &text)
 
 QString OpenedStatus(const QString &fileName, std::size_t count, const QString &header)
 {
-    QString text = Tr("Otvoren fajl %1: %2 vrednosti").arg(fileName).arg(count);
+    QString text = QCoreApplication::translate("TfrmMain", "Otvoren fajl %1: %2 vrednosti").arg(fileName).arg(count);
     if (ReadsAsNumber(header))
-        text += Tr(" (prvi red preskocen kao zaglavlje: \"%1\")").arg(header);
+        text += QCoreApplication::translate("TfrmMain", " (prvi red preskocen kao zaglavlje: \"%1\")").arg(header);
     return text;
 }
 
 QString OpenFailedStatus(const QString &fileName, std::size_t line)
 {
-    return line == 0 ? Tr("Fajl %1 nije otvoren").arg(fileName)
-                     : Tr("Fajl %1 nije otvoren: red %2").arg(fileName).arg(line);
+    return line == 0 ? QCoreApplication::translate("TfrmMain", "Fajl %1 nije otvoren").arg(fileName)
+                     : QCoreApplication::translate("TfrmMain", "Fajl %1 nije otvoren: red %2").arg(fileName).arg(line);
 }
 
 QString SimulatedStatus(std::size_t count, const QString &model)
 {
-    return Tr("Simulirano %1 vrednosti: %2").arg(count).arg(model);
+    return QCoreApplication::translate("TfrmMain", "Simulirano %1 vrednosti: %2").arg(count).arg(model);
 }
 
 QString SimulationFailedStatus()
 {
-    return Tr("Simulacija nije uspela");
+    return QCoreApplication::translate("TfrmMain", "Simulacija nije uspela");
 }
 
 QString SaveFailedStatus(const QString &fileName)
 {
-    return Tr("Fajl %1 nije snimljen").arg(fileName);
+    return QCoreApplication::translate("TfrmMain", "Fajl %1 nije snimljen").arg(fileName);
 }
 
 QString SavedStatus(const QString &fileName, std::size_t count)
 {
-    return Tr("Snimljen fajl %1: %2 vrednosti").arg(fileName).arg(count);
+    return QCoreApplication::translate("TfrmMain", "Snimljen fajl %1: %2 vrednosti").arg(fileName).arg(count);
 }
 
 QString EditedStatus(std::size_t count)
 {
-    return Tr("Serija preuzeta iz tabele: %1 vrednosti").arg(count);
+    return QCoreApplication::translate("TfrmMain", "Serija preuzeta iz tabele: %1 vrednosti").arg(count);
 }
 
 QString AverageStatus(int k, bool completed)
 {
-    return (completed ? Tr("Pokretna sredina izracunata, k = %1")
-                      : Tr("Pokretna sredina nije izracunata, k = %1"))
+    return (completed ? QCoreApplication::translate("TfrmMain", "Pokretna sredina izracunata, k = %1")
+                      : QCoreApplication::translate("TfrmMain", "Pokretna sredina nije izracunata, k = %1"))
         .arg(k);
 }
 
 QString TestedStatus(bool completed)
 {
-    return completed ? Tr("Testiranje zavrseno") : Tr("Testiranje prekinuto greskom");
+    return completed ? QCoreApplication::translate("TfrmMain", "Testiranje zavrseno") : QCoreApplication::translate("TfrmMain", "Testiranje prekinuto greskom");
 }
 
 QString StaleStatus()
 {
-    return Tr("Serija je izmenjena posle testiranja");
+    return QCoreApplication::translate("TfrmMain", "Serija je izmenjena posle testiranja");
 }
 
 QString WindowTitle(const QString &fileName)
 {
-    const QString caption = Tr("Analiza slucajnosti vremenske serije");
-    return fileName.isEmpty() ? caption : caption + QString::fromUtf8(" \u2014 ") + fileName;
+    // One text with the file's name in it, so that a translation can place the name.
+    return fileName.isEmpty()
+        ? QCoreApplication::translate("TfrmMain", "Analiza slucajnosti vremenske serije")
+        : QCoreApplication::translate("TfrmMain", "Analiza slucajnosti vremenske serije — %1").arg(fileName);
 }
 
 } // namespace slc

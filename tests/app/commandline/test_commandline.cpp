@@ -139,7 +139,7 @@ TEST(CommandLineLanguage, EnglishGivesTheSameFiguresInEnglishWords)
         SCOPED_TRACE(c.format);
         const Outcome outcome = Slucajnost({"--lang", "en", "--report", "--m", "1", "--k", "2", "--format",
                                             c.format, "six.txt", "constant.txt", "missing.txt"});
-        EXPECT_EQ(outcome.out, ReadFile(DataFolder + "/../expected/" + c.expected));
+        EXPECT_EQ(outcome.out, ExpectedOutput(c.expected));
         EXPECT_EQ(outcome.err, "constant.txt: Invalid floating point operation.\n"
                                "missing.txt: Cannot open file missing.txt.\n");
         EXPECT_EQ(outcome.status, 1);

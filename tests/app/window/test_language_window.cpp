@@ -6,6 +6,7 @@
 
 #include "app/details/udetalji.h"
 #include "app/help/helpwindow.h"
+#include "app/window/settings.h"
 #include "platform/language.h"
 
 #include <QAbstractButton>
@@ -121,10 +122,12 @@ std::vector<Shown> VisibleTexts(QWidget *root)
 }
 
 // What a user meets on a tour of the program in the language in force: the main window after a
-// file and "Testiraj", "Detalji testiranja", the editor, the manual's window, and the boxes of a
-// file that cannot be read, a formula that does not parse and an alpha that is no number.
+// file and "Testiraj", "Detalji testiranja", the editor, the manual's window, the import dialog
+// of a table with dates and a cell that is no number, and the boxes of a file that cannot be
+// read, a spreadsheet that is no spreadsheet, a formula that does not parse and an alpha that is
+// no number.
 struct Tour {
-    std::vector<Shown> window, details, editor, help;
+    std::vector<Shown> window, details, editor, help, import;
     std::vector<QString> messages;     // every box's text, in order
     std::vector<QString> labels;       // the eight result labels
 };
@@ -132,6 +135,8 @@ struct Tour {
 Tour TakeTour(const QString &language)
 {
     EXPECT_TRUE(slc::InstallLanguage(language));
+    // Each tour starts with no files used, so that each lists the same ones.
+    slc::ForgetSettings();
     Tour tour;
     QTemporaryDir folder;
     slc::FakeInteraction user;
@@ -163,6 +168,17 @@ Tour TakeTour(const QString &language)
         window.Uputstvo1->trigger();
         if (auto *help = window.findChild<slc::HelpWindow *>())
             tour.help = VisibleTexts(help);
+        user.openFileNames.push_back(WriteTestFile(folder, QStringLiteral("cene.csv"),
+                                                   "Datum;Cena\r\n03.01.2024;117,20\r\n"
+                                                   "02.01.2024;x\r\n01.01.2024;117,13\r\n"));
+        user.dialogAnswers.push_back([&](QDialog *dialog) {
+            dialog->show();
+            tour.import = VisibleTexts(dialog);
+            return int(QDialog::Rejected);
+        });
+        window.Uvezi1->trigger();
+        user.openFileNames.push_back(WriteTestFile(folder, QStringLiteral("lose.xlsx"), "PK\x03\x04nije zip"));
+        window.Uvezi1->trigger();
 
         // One value more than a series can hold.
         std::string tooLong = "\n";
@@ -181,6 +197,10 @@ Tour TakeTour(const QString &language)
         if (!event.text.isEmpty() && event.kind != slc::FakeInteraction::Kind::OpenFile
             && event.kind != slc::FakeInteraction::Kind::Dialog)
             tour.messages.push_back(event.text);
+    // Each tour has a folder of its own; the paths shown are compared without it.
+    for (auto *part : {&tour.window, &tour.details, &tour.editor, &tour.help, &tour.import})
+        for (Shown &shown : *part)
+            shown.text.replace(folder.path(), QStringLiteral("FOLDER"));
     slc::InstallLanguage(QStringLiteral("sr"));
     return tour;
 }
@@ -188,7 +208,7 @@ Tour TakeTour(const QString &language)
 std::vector<Shown> All(const Tour &tour)
 {
     std::vector<Shown> all;
-    for (const auto *part : {&tour.window, &tour.details, &tour.editor, &tour.help})
+    for (const auto *part : {&tour.window, &tour.details, &tour.editor, &tour.help, &tour.import})
         all.insert(all.end(), part->begin(), part->end());
     for (const QString &message : tour.messages)
         all.push_back({QStringLiteral("message"), message});
@@ -209,6 +229,19 @@ bool Untranslatable(const QString &text)
                        "^List index out of bounds|^Invalid input value"));
     static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$|^[0-9.,eE+\\-]+$"));
     return names.contains(text) || english.match(text).hasMatch() || noWords.match(text).hasMatch();
+}
+
+// What the user brought, shown as it is: the files' paths, the cells and columns of a table, the
+// keys of the report's parts.
+bool UsersOwn(const Shown &shown)
+{
+    static const QRegularExpression numbered(QStringLiteral("^[0-9]+: "));
+    static const QRegularExpression keys(QStringLiteral("^[a-z_]+(,[a-z_]+)*$"));
+    return shown.where == QLatin1String("lblFile") || shown.where.contains(QLatin1String("Skorasnjifajlovi1/"))
+        || shown.where == QLatin1String("tblPreview#cell")
+        || ((shown.where == QLatin1String("tblPreview#header") || shown.where == QLatin1String("cmbColumn#item"))
+            && numbered.match(shown.text).hasMatch())
+        || (shown.where == QLatin1String("tbl_settings#cell") && keys.match(shown.text).hasMatch());
 }
 
 // The Serbian texts whose English differs, from the source catalogue built into the program;
@@ -271,7 +304,7 @@ TEST(LanguageWindow, UnderEnglishNoSerbianTextIsLeftAndEveryNumberStays)
     const std::vector<Shown> all = All(english);
     EXPECT_GT(all.size(), 150u);
     for (const Shown &shown : all) {
-        if (Untranslatable(shown.text))
+        if (Untranslatable(shown.text) || UsersOwn(shown))
             continue;
         for (const QRegularExpression &pattern : serbianOnly)
             EXPECT_FALSE(pattern.match(shown.text).hasMatch())
@@ -283,18 +316,23 @@ TEST(LanguageWindow, UnderEnglishNoSerbianTextIsLeftAndEveryNumberStays)
     EXPECT_EQ(Places(english.details), Places(serbian.details));
     EXPECT_EQ(Places(english.editor), Places(serbian.editor));
     EXPECT_EQ(Places(english.help), Places(serbian.help));
+    EXPECT_EQ(Places(english.import), Places(serbian.import));
     EXPECT_EQ(Numbers(english.labels), Numbers(serbian.labels));
     EXPECT_EQ(english.labels[0], QStringLiteral("Sample size (n): 11"));
     EXPECT_EQ(serbian.labels[0], QStringLiteral("Obim uzorka (n): 11"));
     EXPECT_EQ(english.messages,
               (std::vector<QString>{QStringLiteral("List index out of bounds (11)"),
                                     QStringLiteral("List index out of bounds (11)"),
+                                    QStringLiteral("The file is not a valid .xlsx or .ods document (it is not "
+                                                   "a zip archive or it is incomplete)"),
                                     QStringLiteral("A series can have at most 65535 values."),
                                     QStringLiteral("Error in formula."), QStringLiteral("Error in formula."),
                                     QStringLiteral("'5 ' is not a valid integer value.")}));
     EXPECT_EQ(serbian.messages,
               (std::vector<QString>{QStringLiteral("List index out of bounds (11)"),
                                     QStringLiteral("List index out of bounds (11)"),
+                                    QStringLiteral("Fajl nije ispravan .xlsx ili .ods dokument (nije zip "
+                                                   "arhiva ili je nepotpun)"),
                                     QStringLiteral("Serija moze imati najvise 65535 vrednosti."),
                                     QStringLiteral("Error in formula."), QStringLiteral("Error in formula."),
                                     QStringLiteral("'5 ' is not a valid integer value.")}));
@@ -306,7 +344,7 @@ TEST(LanguageWindow, UnderThePseudoTranslationEveryTextIsMarked)
     const std::vector<Shown> all = All(pseudo);
     EXPECT_GT(all.size(), 150u);
     for (const Shown &shown : all) {
-        if (Untranslatable(shown.text))
+        if (Untranslatable(shown.text) || UsersOwn(shown))
             continue;
         // An error box adds its full stop after the text.
         QString text = shown.text;
@@ -326,6 +364,7 @@ TEST(LanguageWindow, BackUnderSerbianEveryTextIsAsBefore)
     EXPECT_EQ(after.details, before.details);
     EXPECT_EQ(after.editor, before.editor);
     EXPECT_EQ(after.help, before.help);
+    EXPECT_EQ(after.import, before.import);
     EXPECT_EQ(after.messages, before.messages);
     EXPECT_EQ(after.labels, before.labels);
 }
