@@ -429,6 +429,9 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     const bool parsed = Parse(parser, options, QApplication::arguments());
+    // Forgotten first, so that the language chosen in the menu is forgotten too.
+    if (parser.isSet(options.resetSettings))
+        slc::ForgetSettings();
     // The translation is in force before the first window; the menu's choice waits for a start.
     try {
         InstallLanguageOption(parser, options, slc::SavedLanguage());
@@ -438,8 +441,6 @@ int main(int argc, char *argv[])
     if (const std::optional<UsageError> error = WindowUsageError(parser, options, parsed))
         return ShowUsageError(*error);
 
-    if (parser.isSet(options.resetSettings))
-        slc::ForgetSettings();
     TfrmMain frmMain;
     frmMain.show();
     QTextStream err(stderr);

@@ -1,5 +1,7 @@
 #include "platform/language.h"
 
+#include "platform/settingsstore.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -160,13 +162,13 @@ bool IsInterfaceLanguage(const QString &language)
 
 QString SavedLanguage()
 {
-    const QString saved = QSettings().value(kSettingsKey).toString();
+    const QString saved = OpenSettings()->value(kSettingsKey).toString();
     return IsInterfaceLanguage(saved) ? saved : kSource;
 }
 
 void SaveLanguage(const QString &language)
 {
-    QSettings().setValue(kSettingsKey, language);
+    OpenSettings()->setValue(kSettingsKey, language);
 }
 
 bool InstallLanguage(const QString &language)

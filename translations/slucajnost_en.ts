@@ -139,12 +139,48 @@
         <translation>order reversed</translation>
     </message>
     <message>
+        <source>vrednost opcije %1 nije %2: &apos;%3&apos;</source>
+        <translation>the value of option %1 is not %2: &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>vrednost opcije --column je prazna</source>
+        <translation>the value of option --column is empty</translation>
+    </message>
+    <message>
+        <source>vrednost opcije --sheet je prazna</source>
+        <translation>the value of option --sheet is empty</translation>
+    </message>
+    <message>
+        <source>auto, &quot;,&quot;, &quot;;&quot;, tab ni space</source>
+        <translation>auto, &quot;,&quot;, &quot;;&quot;, tab or space</translation>
+    </message>
+    <message>
+        <source>auto, &quot;.&quot; ni &quot;,&quot;</source>
+        <translation>auto, &quot;.&quot; or &quot;,&quot;</translation>
+    </message>
+    <message>
+        <source>auto, yes ni no</source>
+        <translation>auto, yes or no</translation>
+    </message>
+    <message>
+        <source>skip ni fail</source>
+        <translation>skip or fail</translation>
+    </message>
+    <message>
+        <source>file, reverse ni auto</source>
+        <translation>file, reverse or auto</translation>
+    </message>
+    <message>
+        <source>nepoznat deo izvestaja u opciji --tests: &apos;%1&apos;</source>
+        <translation>unknown part of the report in option --tests: &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>Upotreba:
   slucajnost [--reset-settings] [FAJL]
       Otvara prozor; FAJL otvara kao &quot;Otvori fajl&quot;.
 
       --reset-settings    pre otvaranja prozora zaboravlja sve zapamceno: mesto i
-                          velicinu prozora i skorasnje fajlove
+                          velicinu prozora, skorasnje fajlove i jezik
 
   slucajnost --report [OPCIJE] FAJL...
       Bez prozora ispisuje rezultate testiranja svakog fajla, kao posle &quot;Testiraj&quot;
@@ -202,7 +238,7 @@ upisan, 2 kad je poziv pogresan.
       Opens the window; opens FILE as &quot;Open file&quot; does.
 
       --reset-settings    forgets everything remembered before the window opens: the
-                          window&apos;s place and size and the recent files
+                          window&apos;s place and size, the recent files and the language
 
   slucajnost --report [OPTIONS] FILE...
       Without a window writes the test results of each file, as after &quot;Test&quot;
@@ -256,42 +292,6 @@ upisan, 2 kad je poziv pogresan.
 Exit status: 0 when everything was done, 1 when a file was not read, tested or
 written, 2 when the command line is wrong.
 </translation>
-    </message>
-    <message>
-        <source>vrednost opcije %1 nije %2: &apos;%3&apos;</source>
-        <translation>the value of option %1 is not %2: &apos;%3&apos;</translation>
-    </message>
-    <message>
-        <source>vrednost opcije --column je prazna</source>
-        <translation>the value of option --column is empty</translation>
-    </message>
-    <message>
-        <source>vrednost opcije --sheet je prazna</source>
-        <translation>the value of option --sheet is empty</translation>
-    </message>
-    <message>
-        <source>auto, &quot;,&quot;, &quot;;&quot;, tab ni space</source>
-        <translation>auto, &quot;,&quot;, &quot;;&quot;, tab or space</translation>
-    </message>
-    <message>
-        <source>auto, &quot;.&quot; ni &quot;,&quot;</source>
-        <translation>auto, &quot;.&quot; or &quot;,&quot;</translation>
-    </message>
-    <message>
-        <source>auto, yes ni no</source>
-        <translation>auto, yes or no</translation>
-    </message>
-    <message>
-        <source>skip ni fail</source>
-        <translation>skip or fail</translation>
-    </message>
-    <message>
-        <source>file, reverse ni auto</source>
-        <translation>file, reverse or auto</translation>
-    </message>
-    <message>
-        <source>nepoznat deo izvestaja u opciji --tests: &apos;%1&apos;</source>
-        <translation>unknown part of the report in option --tests: &apos;%1&apos;</translation>
     </message>
 </context>
 <context>

@@ -425,7 +425,7 @@ QString UsageText()
         "      Otvara prozor; FAJL otvara kao \"Otvori fajl\".\n"
         "\n"
         "      --reset-settings    pre otvaranja prozora zaboravlja sve zapamceno: mesto i\n"
-        "                          velicinu prozora i skorasnje fajlove\n"
+        "                          velicinu prozora, skorasnje fajlove i jezik\n"
         "\n"
         "  slucajnost --report [OPCIJE] FAJL...\n"
         "      Bez prozora ispisuje rezultate testiranja svakog fajla, kao posle \"Testiraj\"\n"

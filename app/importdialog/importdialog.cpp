@@ -2,6 +2,7 @@
 
 #include "platform/errorhandler.h"
 #include "platform/language.h"
+#include "platform/settingsstore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,14 +74,15 @@ bool IsTableTextName(const QString &fileName)
 
 MissingCells RememberedMissingCells()
 {
-    return QSettings().value(kMissingKey).toString() == QLatin1String("fail") ? MissingCells::Fail
-                                                                              : MissingCells::Skip;
+    return slc::OpenSettings()->value(kMissingKey).toString() == QLatin1String("fail")
+        ? MissingCells::Fail
+        : MissingCells::Skip;
 }
 
 void RememberMissingCells(MissingCells missing)
 {
-    QSettings().setValue(kMissingKey, missing == MissingCells::Fail ? QStringLiteral("fail")
-                                                                    : QStringLiteral("skip"));
+    slc::OpenSettings()->setValue(kMissingKey, missing == MissingCells::Fail ? QStringLiteral("fail")
+                                                                         : QStringLiteral("skip"));
 }
 
 ImportDialog::ImportDialog(const QString &fileName, ImportBytes file, QWidget *parent)

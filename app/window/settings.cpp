@@ -9,12 +9,6 @@ namespace slc {
 
 namespace {
 
-QString &Folder()
-{
-    static QString folder;
-    return folder;
-}
-
 const QString GeometryKey = QStringLiteral("window/geometry");
 const QString RecentKey = QStringLiteral("recentFiles");
 
@@ -25,27 +19,6 @@ void WriteRecentFiles(const QStringList &files)
 }
 
 } // namespace
-
-void SetSettingsFolder(const QString &folder)
-{
-    Folder() = folder;
-}
-
-std::unique_ptr<QSettings> OpenSettings()
-{
-    if (!Folder().isEmpty())
-        return std::make_unique<QSettings>(Folder() + QStringLiteral("/slucajnost.conf"),
-                                           QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("Slucajnost"), QStringLiteral("slucajnost"));
-}
-
-void ForgetSettings()
-{
-    const std::unique_ptr<QSettings> settings = OpenSettings();
-    settings->clear();
-    settings->sync();
-}
 
 bool RestoreWindowPlace(QWidget &window)
 {

@@ -1,6 +1,9 @@
 #pragma once
-// What the program remembers between runs: the main window's place and the files used. Nothing
-// else: the fields of the window start as they always do.
+// What the window remembers between runs: its place and the files used (the interface language
+// lives in the same file, platform/language.h). Nothing else: the fields of the window start as
+// they always do.
+#include "platform/settingsstore.h"
+
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -9,14 +12,6 @@ class QSettings;
 class QWidget;
 
 namespace slc {
-
-// The settings file in the platform's place for it, or in `folder` once one is given (tests give
-// each window a folder of its own; an empty name gives the platform's place back).
-void SetSettingsFolder(const QString &folder);
-std::unique_ptr<QSettings> OpenSettings();
-
-// Forgets everything remembered (--reset-settings).
-void ForgetSettings();
 
 // The window's size and place as it was closed; false, and the window as it stands, when none is
 // remembered or what is remembered cannot be read. The place is kept on a screen.

@@ -3,6 +3,7 @@
 // the summary line, and OK refused while the import fails.
 #include "app/importdialog/importdialog.h"
 #include "platform/fakeinteraction.h"
+#include "platform/settingsstore.h"
 #include "series/seriesvalues.h"
 
 #include <QCheckBox>
@@ -56,7 +57,7 @@ std::vector<double> CellValues(const std::vector<std::string> &texts)
 
 class ImportDialogTest : public ::testing::Test {
 protected:
-    ImportDialogTest() { QSettings().remove(QStringLiteral("import/missing")); }
+    ImportDialogTest() { slc::OpenSettings()->remove(QStringLiteral("import/missing")); }
 
     static std::unique_ptr<slc::ImportDialog> Open(const QByteArray &bytes)
     {
@@ -193,7 +194,7 @@ TEST_F(ImportDialogTest, OkWhileTheImportFailsShowsTheErrorAndStaysOpen)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     // Nothing is remembered from an import that did not happen.
-    EXPECT_FALSE(QSettings().contains(QStringLiteral("import/missing")));
+    EXPECT_FALSE(slc::OpenSettings()->contains(QStringLiteral("import/missing")));
 
     dialog->cmbMissing->setCurrentIndex(dialog->cmbMissing->findData(int(slc::MissingCells::Skip)));
     QTest::mouseClick(dialog->btnOk, Qt::LeftButton);
@@ -210,7 +211,7 @@ TEST_F(ImportDialogTest, OnlyTheMissingCellPolicyIsRememberedFromTheLastImport)
         dialog->accept();
         ASSERT_EQ(dialog->result(), QDialog::Accepted);
     }
-    EXPECT_EQ(QSettings().value(QStringLiteral("import/missing")).toString(), QStringLiteral("fail"));
+    EXPECT_EQ(slc::OpenSettings()->value(QStringLiteral("import/missing")).toString(), QStringLiteral("fail"));
     const auto next = Open(kRates);
     EXPECT_EQ(next->cmbMissing->currentData().toInt(), int(slc::MissingCells::Fail));
     EXPECT_EQ(next->cmbColumn->currentIndex(), 1);   // detected again, not remembered

@@ -2,6 +2,7 @@
 #include "serieswindowfixture.h"
 
 #include "app/window/settings.h"
+#include "platform/language.h"
 
 #include <QMenu>
 #include <QScreen>
@@ -87,13 +88,17 @@ TEST_F(SettingsWindowTest, PlaceAndFilesComeBackAfterARestartAndTheFieldsDoNot)
     EXPECT_EQ(second.speOBIM->Value(), 500);
     EXPECT_EQ(second.SeriesLength, 0);
     EXPECT_FALSE(second.Ponisti1->isEnabled());
+    second.English1->trigger();
+    ASSERT_EQ(slc::SavedLanguage(), QStringLiteral("en"));
 
-    // --reset-settings forgets it all.
+    // --reset-settings forgets it all, the language chosen in the menu too.
     slc::ForgetSettings();
     TfrmMain third;
     EXPECT_EQ(third.pos(), QPoint(124, 95));
     EXPECT_EQ(third.size().width(), 605);
     EXPECT_TRUE(RecentItems(third).isEmpty());
+    EXPECT_EQ(slc::SavedLanguage(), QStringLiteral("sr"));
+    EXPECT_TRUE(third.Srpski1->isChecked());
 }
 
 // A place remembered on a screen since unplugged comes back onto the screen there is.
