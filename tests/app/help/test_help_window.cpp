@@ -110,7 +110,8 @@ TEST_F(HelpWindowTest, ContentsListEverySectionAndLeadsToIt)
 TEST_F(HelpWindowTest, ShowTopicBringsItsSectionToTheTop)
 {
     ASSERT_TRUE(ready);
-    for (const char *anchor : {"formula", "rast", "tasteri", "rast", ""}) {
+    for (const char *anchor : {"formula", "rast", "uvoz", "tasteri", "oznake", "komandna-tabele",
+                               "rast", ""}) {
         SCOPED_TRACE(anchor);
         help.ShowTopic(QLatin1String(anchor));
         if (*anchor) {
