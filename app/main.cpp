@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTextStream>
 #include <algorithm>
 #include <climits>
@@ -38,6 +39,7 @@ struct Options {
     QCommandLineOption missing{QStringLiteral("missing"), QString(), QStringLiteral("M")};
     QCommandLineOption order{QStringLiteral("order"), QString(), QStringLiteral("R")};
     QCommandLineOption tests{QStringLiteral("tests"), QString(), QStringLiteral("LISTA")};
+    QCommandLineOption jobs{QStringLiteral("jobs"), QString(), QStringLiteral("N")};
     QCommandLineOption simulate{QStringLiteral("simulate"), QString(), QStringLiteral("MODEL")};
     QCommandLineOption n{QStringLiteral("n"), QString(), QStringLiteral("N")};
     QCommandLineOption noise{QStringLiteral("noise"), QString(), QStringLiteral("S")};
@@ -49,12 +51,12 @@ struct Options {
     QList<const QCommandLineOption *> ReportOnly() const
     {
         return {&m, &alphaRise, &alphaTurning, &k, &format, &column, &sheet, &delimiter,
-                &decimal, &header, &missing, &order, &tests};
+                &decimal, &header, &missing, &order, &tests, &jobs};
     }
     // What shapes the reading of a table, and means nothing without --column.
     QList<const QCommandLineOption *> ColumnOnly() const
     {
-        return {&sheet, &delimiter, &decimal, &header, &missing, &order, &tests};
+        return {&sheet, &delimiter, &decimal, &header, &missing, &order};
     }
     QList<const QCommandLineOption *> SimulateOnly() const { return {&n, &noise, &seed, &output}; }
 };
@@ -71,7 +73,7 @@ bool Parse(QCommandLineParser &parser, const Options &options, const QStringList
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption *option :
          {&options.report, &options.m, &options.alphaRise, &options.alphaTurning, &options.k,
-          &options.format, &options.tests, &options.column, &options.sheet, &options.delimiter, &options.decimal,
+          &options.format, &options.tests, &options.jobs, &options.column, &options.sheet, &options.delimiter, &options.decimal,
           &options.header, &options.missing, &options.order, &options.simulate, &options.n,
           &options.noise, &options.seed, &options.output, &options.help, &options.version})
         parser.addOption(*option);
@@ -245,6 +247,8 @@ slc::ReportRequest ReportRequest(const QCommandLineParser &parser, const Options
                                  .arg(QString::fromStdString(selection.unknown))};
         request.tests = selection.keys;
     }
+    request.jobs = static_cast<int>(NumberOption(parser, options.jobs,
+                                                 std::uint64_t(std::clamp(QThread::idealThreadCount(), 1, 256)), 1, 256));
     return request;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <clocale>
 #include <cmath>
@@ -17,7 +18,10 @@ namespace slc {
 
 namespace {
 
-char g_separator = '.';
+// Relaxed is enough: the separator orders no other memory, and the window's thread is the only
+// one that changes it while others run.
+std::atomic<char> g_separator{'.'};
+thread_local char t_separator = '\0';
 
 // The C library's own locale follows the environment once Qt starts; every number that
 // crosses it here is written and read in the "C" locale.
@@ -294,8 +298,14 @@ int WriteFifteenDigits(std::uint64_t v, char *out)
 
 } // namespace
 
-char DecimalSeparator() { return g_separator; }
-void SetDecimalSeparator(char separator) { g_separator = separator; }
+char DecimalSeparator()
+{
+    const char own = t_separator;
+    return own != '\0' ? own : g_separator.load(std::memory_order_relaxed);
+}
+void SetDecimalSeparator(char separator) { g_separator.store(separator, std::memory_order_relaxed); }
+void SetThreadDecimalSeparator(char separator) { t_separator = separator; }
+char ThreadDecimalSeparator() { return t_separator; }
 
 namespace {
 

@@ -12,9 +12,16 @@ constexpr bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The decimal separator in force; "." until the platform layer sets the locale's.
+// The decimal separator in force on the calling thread: its own when it has one, else the
+// program's, which is "." until the platform layer sets the locale's.
 char DecimalSeparator();
+// The program's separator, for every thread without one of its own.
 void SetDecimalSeparator(char separator);
+// The calling thread's own separator, which no other thread sees; '\0' gives the thread back to
+// the program's. The report's threads write their figures so while the reading goes on.
+void SetThreadDecimalSeparator(char separator);
+// The calling thread's own separator, '\0' when it has none.
+char ThreadDecimalSeparator();
 
 // General format: 15 significant digits, fixed notation for decimal exponents -4..14,
 // otherwise d.dddE-n; "0" for zero.

@@ -12,6 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -412,6 +415,63 @@ TEST(CommandLineReport, AFailedImportNamesTheRowAndTheOtherFilesGoOn)
     EXPECT_EQ(missing.status, 1);
 }
 
+// Files worked on at once are written as one job writes them, byte for byte on each stream:
+// a long series first, so that the short ones after it are done before it; a missing file and a
+// series that stops the run in the middle; the standard input twice (the second "-" finds it at
+// its end, as one job finds it); more files than the jobs keep ahead of the one being written.
+TEST(CommandLineReport, SeveralJobsWriteWhatOneJobWrites)
+{
+    const QTemporaryDir folder;
+    const QString longSeries = folder.filePath(QStringLiteral("long.txt"));
+    ASSERT_EQ(Slucajnost({"--simulate", "Slucajna", "--n", "20000", "--seed", "3", "--output", longSeries}).status, 0);
+    QStringList files = {longSeries, "six.txt", "ten.txt", "missing.txt", "-", "constant.txt",
+                         "comma.txt", longSeries, "-"};
+    for (int i = 0; i < 4; ++i)
+        files << "sixty.txt" << "ten.txt" << "six.txt";
+    const QByteArray input = QByteArray::fromStdString(ReadFile(DataFolder + "/ten.txt"));
+    const struct {
+        const char *locale;
+        QStringList options;
+    } cases[] = {
+        {"C", {"--m", "1", "--k", "3"}},
+        {"de_DE.UTF-8", {"--k", "2", "--tests", "window,runs"}},
+        {"de_DE.UTF-8", {"--m", "1", "--k", "2", "--format", "csv"}},
+        {"C", {"--m", "1", "--format", "json"}},
+        {"C", {"--m", "1", "--k", "0", "--column", "1", "--format", "csv"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString() + " under " + c.locale);
+        const QStringList arguments = QStringList{"--report"} + c.options + files;
+        const Outcome one = Slucajnost(QStringList{"--jobs", "1"} + arguments, input, QLatin1String(c.locale));
+        const Outcome four = Slucajnost(QStringList{"--jobs", "4"} + arguments, input, QLatin1String(c.locale));
+        EXPECT_EQ(four.out, one.out);
+        EXPECT_EQ(four.err, one.err);
+        EXPECT_EQ(four.status, one.status);
+        EXPECT_EQ(one.status, 1);
+        EXPECT_NE(one.err.find("missing.txt: Cannot open file missing.txt.\n"), std::string::npos) << one.err;
+        // Each file's output comes whole and in order: one heading or record per file.
+        if (c.options.contains("json")) {
+            const QJsonArray written = QJsonDocument::fromJson(QByteArray::fromStdString(one.out))
+                                           .object().value(QStringLiteral("files")).toArray();
+            ASSERT_EQ(written.size(), files.size());
+            for (qsizetype i = 0; i < files.size(); ++i)
+                EXPECT_EQ(written[i].toObject().value(QStringLiteral("file")).toString(), files[i]);
+        } else if (!c.options.contains("csv")) {
+            std::size_t at = 0;
+            for (const QString &file : files) {
+                at = one.out.find("Fajl: " + file.toStdString() + "\n", at);
+                ASSERT_NE(at, std::string::npos) << file.toStdString();
+                ++at;
+            }
+        }
+    }
+
+    // The first "-" had the input: ten's labels follow its heading.
+    const Outcome dashes = Slucajnost({"--report", "--jobs", "3", "--m", "1", "-", "six.txt", "-"}, input);
+    EXPECT_EQ(Heads(dashes.out).substr(0, 8 + TenLabels.size()), "Fajl: -\n" + TenLabels);
+    EXPECT_EQ(dashes.err, "-: Invalid floating point operation.\n");
+}
+
 // Without --column a file is read as a series file, as before: the table is refused.
 TEST(CommandLineReport, WithoutColumnATableIsReadAsASeriesFile)
 {
@@ -479,6 +539,12 @@ TEST(CommandLineUsage, ACommandLineThatCannotBeTakenGivesStatusTwoAndTheUsage)
         {{"--simulate", "t", "--seed", "18446744073709551616"},
          "vrednost opcije --seed nije ceo broj od 0 do 18446744073709551615: '18446744073709551616'"},
         {{"--simulate"}, "opciji --simulate nedostaje vrednost"},
+        {{"--report", "--jobs", "0", "six.txt"}, "vrednost opcije --jobs nije ceo broj od 1 do 256: '0'"},
+        {{"--report", "--jobs", "x", "six.txt"}, "vrednost opcije --jobs nije ceo broj od 1 do 256: 'x'"},
+        {{"--report", "--jobs", "257", "six.txt"}, "vrednost opcije --jobs nije ceo broj od 1 do 256: '257'"},
+        {{"--report", "six.txt", "--jobs"}, "opciji --jobs nedostaje vrednost"},
+        {{"--simulate", "t", "--jobs", "2"}, "opcija --jobs ide samo uz --report"},
+        {{"six.txt", "--jobs", "2"}, "opcija --jobs ide samo uz --report"},
         // The window's command line, refused before any display is needed...
         {{"--reprot", "six.txt"}, "nepoznata opcija --reprot"},
         {{"six.txt", "--k", "5"}, "opcija --k ide samo uz --report"},
