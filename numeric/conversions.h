@@ -1,6 +1,7 @@
 #pragma once
 // Numbers to text and back, with the decimal separator of the user's locale.
 #include "real6.h"
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ char ThreadDecimalSeparator();
 std::string ValueToText(Extended value);
 // The same for a double, without the extended format on the way.
 std::string ValueToText(double value);
+// The longest text of ValueToText: sign, 15 digits, separator, "0." and 4 zeros, or an exponent.
+inline constexpr std::size_t ValueTextLongest = 32;
+// ValueToText(value) written at `text`, which has room for ValueTextLongest characters, without
+// a string on the way (tens of thousands of values are written in one go); the end of the text.
+char *WriteValueText(double value, char *text);
 
 // Blanks, sign, digits, separator, digits, exponent, blanks; anything else raises
 // EConvertError "'text' is not a valid floating point value".

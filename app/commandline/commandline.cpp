@@ -18,6 +18,7 @@
 #include "app/commandline/inorder.h"
 
 #include <QBuffer>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +26,7 @@
 #include <QJsonObject>
 #include <QTextStream>
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <memory>
 #include <string>
@@ -235,21 +237,39 @@ QString AverageHeading(std::uint16_t k)
 
 // The file's name, the eight labels in the window's reading order (a label the run did not
 // reach is empty, as on a window just opened; none when --tests leaves the window out), the
-// moving average's points, then the report.
-void WriteText(QTextStream &out, const FileReport &file)
+// moving average's points, then the report; in UTF-8, as the output stream writes text.
+void WriteText(QByteArray &out, const FileReport &file)
 {
-    out << "Fajl: " << file.name << '\n';
+    out += "Fajl: ";
+    out += file.name.toUtf8();
+    out += '\n';
     if (!file.report)
         return;
     if (Selects(file.report->settings, "window"))
-        for (const std::optional<std::string> &label : file.report->window.lines)
-            out << Text(label.value_or(std::string())) << '\n';
+        for (const std::optional<std::string> &label : file.report->window.lines) {
+            if (label)
+                out.append(label->data(), qsizetype(label->size()));
+            out += '\n';
+        }
     if (file.k) {
-        out << AverageHeading(*file.k) << '\n';
-        for (const auto &[x, y] : file.average)
-            out << qint64(x) << '\t' << Text(ValueToText(y)) << '\n';
+        out += AverageHeading(*file.k).toUtf8();
+        out += '\n';
+        // 65435 points of a long series: written straight into the bytes, with no string or
+        // stream call per number.
+        const qsizetype start = out.size();
+        out.resize(start + qsizetype(file.average.size()) * qsizetype(24 + ValueTextLongest));
+        char *const first = out.data() + start;
+        char *at = first;
+        for (const auto &[x, y] : file.average) {
+            at = std::to_chars(at, at + 24, qint64(x)).ptr;
+            *at++ = '\t';
+            at = WriteValueText(y, at);
+            *at++ = '\n';
+        }
+        out.truncate(start + (at - first));
     }
-    out << '\n' << ReportText(*file.report);
+    out += '\n';
+    out += ReportText(*file.report).toUtf8();
 }
 
 // The moving average as a section of the report: k, then the mean at each x from k on.
@@ -278,14 +298,14 @@ QList<ReportSection> Sections(const FileReport &file)
 }
 
 // The report's rows, each begun with the file's name; then the file's errors, if any.
-void WriteCsv(QTextStream &out, const FileReport &file)
+void WriteCsv(QByteArray &out, const FileReport &file)
 {
     const QString lead = CsvField(file.name) + QLatin1Char(',');
     ReportSection errors{QStringLiteral("errors"), QString(), {}, QString()};
     for (qsizetype i = 0; i < file.errors.size(); ++i)
         errors.rows.append({QStringLiteral("error"), QString(), ReportRow::Kind::Text, 0.0,
                             file.errors[i], int(i + 1), QString()});
-    out << SectionsCsv(Sections(file) + QList<ReportSection>{errors}, lead);
+    out += SectionsCsv(Sections(file) + QList<ReportSection>{errors}, lead).toUtf8();
 }
 
 QJsonObject JsonFile(const FileReport &file)
@@ -306,7 +326,7 @@ const QString JsonClosing = QStringLiteral("\n    ]\n}\n");
 
 // The file's object as the indented document writes it two levels deep, without a line end:
 // its own document's lines, each indented by two levels (a text inside holds no line end).
-QString JsonElement(const FileReport &file)
+QByteArray JsonElement(const FileReport &file)
 {
     const QByteArray document = QJsonDocument(JsonFile(file)).toJson(QJsonDocument::Indented);
     const QByteArray indent(8, ' ');
@@ -319,13 +339,13 @@ QString JsonElement(const FileReport &file)
         element += indent;
         element += QByteArrayView(document).sliced(start, end - start);
     }
-    return QString::fromUtf8(element);
+    return element;
 }
 
 // What one file gives each stream, made apart from the streams: files can then be made on several
 // threads and still be written whole and in order.
 struct FileOutput {
-    QString out;
+    QByteArray out;   // UTF-8
     QString err;
     bool tested = false;
 };
@@ -345,12 +365,26 @@ FileOutput OutputOf(const FileReport &file, ReportFormat format)
         output.out = JsonElement(file);
         return output;
     }
-    QTextStream out(&output.out);
     if (format == ReportFormat::Text)
-        WriteText(out, file);
+        WriteText(output.out, file);
     else
-        WriteCsv(out, file);
+        WriteCsv(output.out, file);
     return output;
+}
+
+// Bytes after what `out` holds: straight to its device (a long report is never decoded into text
+// and encoded again), else, on a stream of a string, through the stream.
+void WriteBytes(QTextStream &out, const QByteArray &bytes)
+{
+    out.flush();
+    QIODevice *device = out.device();
+    if (!device) {
+        out << bytes;
+        return;
+    }
+    device->write(bytes);
+    if (auto *file = qobject_cast<QFileDevice *>(device))
+        file->flush();
 }
 
 } // namespace
@@ -381,8 +415,7 @@ int RunReport(const ReportRequest &request, QIODevice &standardInput, QTextStrea
             out << '\n';
         if (i > 0 && request.format == ReportFormat::Json)
             out << JsonSeparator;
-        out << file.out;
-        out.flush();
+        WriteBytes(out, file.out);
     };
 
     const unsigned jobs = unsigned(std::max(request.jobs, 1));
