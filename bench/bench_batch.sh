@@ -39,12 +39,17 @@ model=$(lscpu 2>/dev/null | sed -n 's/^Model name:[[:space:]]*//p' | head -n1)
 echo "Machine: ${model:-unknown processor}, $(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "Batch: $FILES files of $VALUES values, slucajnost --report ${OPTIONS:+$OPTIONS }DIR/*.txt"
 
+# The peak memory of a process, where GNU time is there to tell it.
+TIMER=()
+[[ -x /usr/bin/time ]] && TIMER=(/usr/bin/time -f %M -o)
+
 # One whole process; its wall time in milliseconds on standard output.
 run() {   # jobs, output prefix
   local start end status=0
   start=$(date +%s%N)
   # shellcheck disable=SC2086
-  (cd "$WORK/series" && "$APP" --report --jobs "$1" $OPTIONS ./*.txt >"$2.out" 2>"$2.err") || status=$?
+  (cd "$WORK/series" && ${TIMER[@]:+"${TIMER[@]}" "$2.rss"} "$APP" --report --jobs "$1" $OPTIONS ./*.txt \
+    >"$2.out" 2>"$2.err") || status=$?
   end=$(date +%s%N)
   echo "$status" >"$2.status"
   echo $(( (end - start) / 1000000 ))
@@ -69,8 +74,9 @@ one=$(median <"$WORK/one.times")
 many=$(median <"$WORK/many.times")
 echo "Output: $(wc -c <"$WORK/one.out") bytes, the same with both (status $(cat "$WORK/one.status"))"
 echo "Median of $RUNS whole processes each; load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
-awk -v one="$one" -v many="$many" -v jobs="$JOBS" 'BEGIN {
-  printf "  --jobs 1   %8.0f ms\n", one
-  printf "  --jobs %-3d %8.0f ms\n", jobs, many
+rss() { [[ -r $1 ]] && echo ", peak memory $(( $(tail -n1 "$1") / 1024 )) MB"; }
+awk -v one="$one" -v many="$many" -v jobs="$JOBS" -v r1="$(rss "$WORK/one.rss")" -v rn="$(rss "$WORK/many.rss")" 'BEGIN {
+  printf "  --jobs 1   %8.0f ms%s\n", one, r1
+  printf "  --jobs %-3d %8.0f ms%s\n", jobs, many, rn
   printf "  ratio      %8.2f   (goal on 2 cores: at most 0.60)\n", many / one
 }'
