@@ -1,4 +1,5 @@
 #include "figures.h"
+#include "analysis/quietmath.h"
 
 #include <boost/math/distributions/normal.hpp>
 
@@ -10,10 +11,7 @@ namespace slc {
 namespace {
 
 namespace bm = boost::math;
-using Quiet = bm::policies::policy<bm::policies::domain_error<bm::policies::ignore_error>,
-                                   bm::policies::overflow_error<bm::policies::ignore_error>,
-                                   bm::policies::pole_error<bm::policies::ignore_error>,
-                                   bm::policies::evaluation_error<bm::policies::ignore_error>>;
+using Quiet = QuietMath;
 
 } // namespace
 

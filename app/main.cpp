@@ -4,6 +4,7 @@
 #include "app/commandline/commandline.h"
 #include "app/pictures/pictures.h"
 #include "app/window/startfiles.h"
+#include "app/window/settings.h"
 #include "app/window/umain.h"
 #include "platform/decimalseparator.h"
 
@@ -45,6 +46,7 @@ struct Options {
     QCommandLineOption noise{QStringLiteral("noise"), QString(), QStringLiteral("S")};
     QCommandLineOption seed{QStringLiteral("seed"), QString(), QStringLiteral("SEED")};
     QCommandLineOption output{QStringLiteral("output"), QString(), QStringLiteral("FAJL")};
+    QCommandLineOption resetSettings{QStringLiteral("reset-settings")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
 
@@ -75,7 +77,7 @@ bool Parse(QCommandLineParser &parser, const Options &options, const QStringList
          {&options.report, &options.m, &options.alphaRise, &options.alphaTurning, &options.k,
           &options.format, &options.tests, &options.jobs, &options.column, &options.sheet, &options.delimiter, &options.decimal,
           &options.header, &options.missing, &options.order, &options.simulate, &options.n,
-          &options.noise, &options.seed, &options.output, &options.help, &options.version})
+          &options.noise, &options.seed, &options.output, &options.resetSettings, &options.help, &options.version})
         parser.addOption(*option);
     return parser.parse(arguments);
 }
@@ -402,6 +404,8 @@ int main(int argc, char *argv[])
     if (const std::optional<UsageError> error = WindowUsageError(parser, options, parsed))
         return ShowUsageError(*error);
 
+    if (parser.isSet(options.resetSettings))
+        slc::ForgetSettings();
     TfrmMain frmMain;
     frmMain.show();
     QTextStream err(stderr);

@@ -88,6 +88,21 @@ void FakeInteraction::ShowAbout(const QString &title, const QString &richText,
         followLink(link);
 }
 
+SaveAnswer FakeInteraction::AskToSave(const QString &text)
+{
+    events.push_back({Kind::Question, text});
+    if (saveAnswers.empty())
+        return SaveAnswer::Cancel;
+    const SaveAnswer answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+}
+
+std::vector<QString> FakeInteraction::Questions() const
+{
+    return Texts(Kind::Question);
+}
+
 std::vector<QString> FakeInteraction::Texts(Kind kind) const
 {
     std::vector<QString> texts;

@@ -11,7 +11,7 @@ namespace slc {
 
 class FakeInteraction : public Interaction {
 public:
-    enum class Kind { Error, Message, OpenFile, SaveFile, Dialog, Beep, About };
+    enum class Kind { Error, Message, OpenFile, SaveFile, Dialog, Beep, About, Question };
     struct Event {
         Kind kind;
         // The message, the file name answered, the dialog's objectName(), or the about box's
@@ -36,6 +36,7 @@ public:
     void Beep() override;
     void ShowAbout(const QString &title, const QString &richText,
                    const std::function<void(const QString &)> &followLink) override;
+    SaveAnswer AskToSave(const QString &text) override;
 
     // Answers, used in order; when a queue is empty the user cancels.
     std::deque<QString> openFileNames;
@@ -49,6 +50,11 @@ public:
 
     // The link the user follows in the next about box; empty: the user presses OK.
     QString aboutLink;
+    // The answers to the questions before work is lost, used in order; when none is left the
+    // user cancels.
+    std::deque<SaveAnswer> saveAnswers;
+    // The texts of the questions asked, in order.
+    std::vector<QString> Questions() const;
 
     // Called as each error box opens, to look at the window the user sees behind it.
     std::function<void(const QString &)> onError;

@@ -9,6 +9,9 @@ class QWidget;
 
 namespace slc {
 
+// The answers to the question before work is lost.
+enum class SaveAnswer { Save, DontSave, Cancel };
+
 class Interaction {
 public:
     virtual ~Interaction() = default;
@@ -33,6 +36,9 @@ public:
     // follows closes the box, then `followLink` gets its target.
     virtual void ShowAbout(const QString &title, const QString &richText,
                            const std::function<void(const QString &)> &followLink) = 0;
+    // The question before unsaved work would be lost: question icon, the buttons "Snimi",
+    // "Ne snimaj" and "Otkazi"; Esc and the close box cancel.
+    virtual SaveAnswer AskToSave(const QString &text) = 0;
 
     // The interaction in force: the real Qt one unless a test has put its own in place.
     static Interaction &Current();

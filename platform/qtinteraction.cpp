@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 
 namespace slc {
@@ -123,6 +124,27 @@ void QtInteraction::ShowAbout(const QString &title, const QString &richText,
     box.exec();
     if (!followed.isEmpty() && followLink)
         followLink(followed);
+}
+
+SaveAnswer QtInteraction::AskToSave(const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *save = box.addButton(QCoreApplication::translate("slc::QtInteraction", "Snimi"),
+                                      QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(
+        QCoreApplication::translate("slc::QtInteraction", "Ne snimaj"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QCoreApplication::translate("slc::QtInteraction", "Otkazi"),
+                                        QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveAnswer::Save;
+    if (box.clickedButton() == discard)
+        return SaveAnswer::DontSave;
+    return SaveAnswer::Cancel;
 }
 
 } // namespace slc

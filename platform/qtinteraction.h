@@ -18,6 +18,7 @@ public:
     void Beep() override;
     void ShowAbout(const QString &title, const QString &richText,
                    const std::function<void(const QString &)> &followLink) override;
+    SaveAnswer AskToSave(const QString &text) override;
 };
 
 // Sets up a series file dialog: the one filter "Text files (*.txt)", matching any letter case

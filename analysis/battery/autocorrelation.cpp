@@ -2,6 +2,7 @@
 
 #include "analysis/cycliccorrelation.h"
 #include "numeric/conversions.h"
+#include "analysis/quietmath.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
 
@@ -15,12 +16,7 @@ namespace slc {
 namespace {
 
 namespace bm = boost::math;
-// Trouble in a distribution function gives a NaN or an infinity, which Figure::Of turns into a
-// reason, never an exception.
-using Quiet = bm::policies::policy<bm::policies::domain_error<bm::policies::ignore_error>,
-                                   bm::policies::overflow_error<bm::policies::ignore_error>,
-                                   bm::policies::pole_error<bm::policies::ignore_error>,
-                                   bm::policies::evaluation_error<bm::policies::ignore_error>>;
+using Quiet = QuietMath;
 
 // The deviations from the mean, from which one pass per lag gives both the ordinary
 // autocorrelation and the window's cyclic correlation.

@@ -1,4 +1,5 @@
 #include "boxpierce.h"
+#include "analysis/quietmath.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
 
@@ -9,9 +10,7 @@ namespace slc {
 namespace {
 
 namespace bm = boost::math;
-using Quiet = bm::policies::policy<bm::policies::domain_error<bm::policies::ignore_error>,
-                                   bm::policies::overflow_error<bm::policies::ignore_error>,
-                                   bm::policies::evaluation_error<bm::policies::ignore_error>>;
+using Quiet = QuietMath;
 
 } // namespace
 

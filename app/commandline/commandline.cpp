@@ -520,8 +520,11 @@ QString UsageText()
 {
     return QStringLiteral(
         "Upotreba:\n"
-        "  slucajnost [FAJL]\n"
+        "  slucajnost [--reset-settings] [FAJL]\n"
         "      Otvara prozor; FAJL otvara kao \"Otvori fajl\".\n"
+        "\n"
+        "      --reset-settings    pre otvaranja prozora zaboravlja sve zapamceno: mesto i\n"
+        "                          velicinu prozora i skorasnje fajlove\n"
         "\n"
         "  slucajnost --report [OPCIJE] FAJL...\n"
         "      Bez prozora ispisuje rezultate testiranja svakog fajla, kao posle \"Testiraj\"\n"

@@ -218,7 +218,8 @@ TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(owner, Qt::Window)
         slc::ReportCache::Parts parts = m_slow.result();
         // Figures of a series no longer shown are dropped; the one shown starts its own.
         if (parts.values.size() == m_values.size()
-            && std::memcmp(parts.values.data(), m_values.data(), m_values.size() * sizeof(double)) == 0)
+            && (m_values.empty()
+                || std::memcmp(parts.values.data(), m_values.data(), m_values.size() * sizeof(double)) == 0))
             m_cache.Keep(std::move(parts));
         Rebuild();
     });

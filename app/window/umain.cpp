@@ -11,6 +11,7 @@
 #include "simulation/simulator.h"
 #include "app/editor/udata.h"
 #include "app/window/statusline.h"
+#include "app/window/seriesundo.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -163,6 +164,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     move(124, 95);
     // The status line stands below the described client area, which keeps its size.
     resize(605, 417 + MainMenu->sizeHint().height() + statusBar()->sizeHint().height());
+    // Undo, the files used and the window's place as it was last closed.
+    CreateSafetyNets();
     speK->setFocus();
     FormCreate();
     RefreshResultMarks();

@@ -31,6 +31,9 @@ class QStatusBar;
 
 namespace slc {
 class HelpWindow;
+class SeriesUndo;
+struct SeriesState;
+struct UserSeriesMark;
 class SeriesChartView;
 class SpinEdit;
 class MaskEdit;
@@ -114,6 +117,10 @@ public:
     QMenu *Pomoc1 = nullptr;
     QAction *Uputstvo1 = nullptr;
     QAction *Oprogramu1 = nullptr;
+    // Added to "Serija" after its described items: the files used, then undo and redo.
+    QMenu *Skorasnjifajlovi1 = nullptr;
+    QAction *Ponisti1 = nullptr;
+    QAction *Ponovi1 = nullptr;
 
     // The series editor dialog, created hidden right after the window; it lives as long.
     TfrmData *frmData = nullptr;
@@ -200,12 +207,35 @@ public:
     QString SeriesSource() const;
     // The moving average drawn describes the current series and k.
     bool AverageCurrent() const;
+    // What a series step leaves as the series: the same series (a moving average), one that is
+    // no work of the user's (simulated, opened), or the user's own (typed, edited, imported),
+    // which the exit asks about until it is saved.
+    enum class SeriesOrigin { Kept, Generated, UserData };
+    // Runs `change`, a command that replaces or changes the series, as one undoable step named
+    // `name` (the menu then reads "Ponisti simulaciju" for "simulaciju"); an import command
+    // calls it with SeriesOrigin::UserData. A change that throws pushes no step, unless
+    // `stepEvenIfFailed` (a moving average clears the old line before it can fail).
+    void RunSeriesStep(const QString &name, SeriesOrigin origin, const std::function<void()> &change,
+                       bool stepEvenIfFailed = false);
+    slc::SeriesUndo &SeriesSteps() const { return *m_undo; }
+    // Whether a series of the user's that was never saved is current or held by the undo stack.
+    bool HoldsUnsavedSeries() const;
+    // The state a step restores, and putting one in place (the chart follows at the command's end).
+    slc::SeriesState CaptureSeriesState() const;
+    void RestoreSeriesState(const slc::SeriesState &state);
+    // Opens one of "Skorasnji fajlovi" as "Otvori fajl" would; a file gone is taken off the list.
+    void OpenRecentFile(const QString &fileName);
+    void PonistiClick();
+    void PonoviClick();
 
     // Pushes each store that changed since the last call into its chart series and rescales
     // the axes; every command ends with it, so the chart repaints once per command.
     void RefreshChart();
 
 protected:
+    // Asks before a series of the user's that was never saved would be lost, and remembers the
+    // window's place when it closes.
+    void closeEvent(QCloseEvent *event) override;
     // One local file dropped on the window is opened; anything else, and any drop while a
     // command (with its modal dialog) is running, is refused.
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -238,6 +268,12 @@ private:
     void BindCommands();
     void ConnectDetails();
     void DisconnectDetails();
+    void CreateSafetyNets();
+    void RefreshRecentMenu(const QStringList &files);
+    void RememberFile(const QString &fileName);
+    // "Snimi Seriju" for the exit's question: the newest unsaved series of the user's is brought
+    // back for it and the series in place before is put back after; true when it was saved.
+    bool SaveUnsavedSeries();
     void RunCommand(void (TfrmMain::*handler)());
     void RunCommand(const std::function<void()> &command);
 
@@ -249,6 +285,11 @@ private:
     QString m_failureStatus;
     // The legend entry's notice while the moving average is stale, else empty.
     QString m_averageToolTip;
+    std::unique_ptr<slc::SeriesUndo> m_undo;
+    // The current series' mark when it is the user's own work; shared with the steps that hold it.
+    std::shared_ptr<slc::UserSeriesMark> m_userSeries;
+    // Set by a save that ran to its end.
+    bool m_saved = false;
     // The controls' signals that refresh the details window, cut as the window goes.
     std::vector<QMetaObject::Connection> m_detailsConnections;
 };

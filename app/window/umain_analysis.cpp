@@ -96,10 +96,13 @@ void TfrmMain::btnTestirajClick()
 void TfrmMain::btnSredineClick()
 {
     m_failureStatus = slc::AverageStatus(speK->Value(), false);
-    Series2.ClearPoints();
-    // What is drawn, also up to a failure, is drawn from this series.
-    RecordAverage(speK->Value());
-    MovingAverage(static_cast<std::uint16_t>(speK->Value()));
+    // A failed average has cleared the old line, so it is a step too.
+    RunSeriesStep(tr("pokretnu sredinu"), SeriesOrigin::Kept, [this] {
+        Series2.ClearPoints();
+        // What is drawn, also up to a failure, is drawn from this series.
+        RecordAverage(speK->Value());
+        MovingAverage(static_cast<std::uint16_t>(speK->Value()));
+    }, true);
     SetStatus(slc::AverageStatus(speK->Value(), true));
 }
 

@@ -29,8 +29,10 @@ void TfrmMain::ImportFile(const QString &fileName)
 
 void TfrmMain::ImportSeries(const std::vector<double> &values)
 {
-    ReplaceSeries(values, false);
-    EnableAnalysis();
+    RunSeriesStep(tr("uvoz"), SeriesOrigin::UserData, [this, &values] {
+        ReplaceSeries(values, false);
+        EnableAnalysis();
+    });
 }
 
 namespace {

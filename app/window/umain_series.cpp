@@ -8,6 +8,7 @@
 #include "app/window/statusline.h"
 #include "series/seriesvalues.h"
 #include "app/editor/udata.h"
+#include "app/window/seriesundo.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -42,8 +43,10 @@ void TfrmMain::btnNewClick()
     frmData->Grid().SetValues({std::string()});
     if (!EditorAccepted(frmData))
         return;
-    LoadSeriesFromGrid();
-    EnableAnalysis();
+    RunSeriesStep(tr("novu seriju"), SeriesOrigin::UserData, [this] {
+        LoadSeriesFromGrid();
+        EnableAnalysis();
+    });
     SetEditedStatus();
 }
 
@@ -52,7 +55,7 @@ void TfrmMain::btnShowClick()
     frmData->Grid().SetValues(slc::SeriesTexts(Series1, SeriesLength));
     if (!EditorAccepted(frmData))
         return;
-    LoadSeriesFromGrid();
+    RunSeriesStep(tr("izmenu serije"), SeriesOrigin::UserData, [this] { LoadSeriesFromGrid(); });
     SetEditedStatus();
 }
 
@@ -89,8 +92,11 @@ void TfrmMain::LoadSeriesFromFile(const QString &fileName)
         m_failureStatus = slc::OpenFailedStatus(name, info.line);
         throw;
     }
-    ReplaceSeries(values, false);
-    EnableAnalysis();
+    RunSeriesStep(tr("otvaranje fajla"), SeriesOrigin::Generated, [this, &values] {
+        ReplaceSeries(values, false);
+        EnableAnalysis();
+    });
+    RememberFile(fileName);
     RecordFile(name);
     SetSeriesStatus(slc::OpenedStatus(name, values.size(), QString::fromStdString(info.header)));
 }
@@ -156,6 +162,10 @@ void TfrmMain::btnSaveClick()
     const QString name = QFileInfo(fileName).fileName();
     m_failureStatus = slc::SaveFailedStatus(name);
     slc::SaveSeriesFile(fileName, frmData->Grid().Column());
+    if (m_userSeries)
+        m_userSeries->saved = true;
+    m_saved = true;
+    RememberFile(fileName);
     RecordFile(name);
     SetStatus(slc::SavedStatus(name, SeriesLength));
 }

@@ -13,8 +13,10 @@ void TfrmMain::btnGeneratorClick()
     // The old series and its moving average give way only to a simulation that has run to its
     // end, so SimulateSeries replaces both stores itself.
     m_failureStatus = slc::SimulationFailedStatus();
-    SimulateSeries();
-    EnableAnalysis();
+    RunSeriesStep(tr("simulaciju"), SeriesOrigin::Generated, [this] {
+        SimulateSeries();
+        EnableAnalysis();
+    });
     const QString simulated = slc::SimulatedStatus(SeriesLength, cmbPodaci->Text());
     RecordOrigin(simulated);
     SetSeriesStatus(simulated);

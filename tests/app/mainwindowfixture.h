@@ -6,6 +6,7 @@
 #include "platform/modelcombobox.h"
 #include "platform/spinedit.h"
 #include "app/window/umain.h"
+#include "privatesettings.h"
 
 #include <QApplication>
 #include <QFile>
@@ -47,6 +48,7 @@ protected:
         QTest::keyClicks(control, text);
     }
 
+    PrivateSettings settings;
     slc::FakeInteraction user;
     TfrmMain window;
     bool ready = false;

@@ -61,6 +61,19 @@ protected:
     }
     void Click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+    // "Nova serija" with `values` typed into the grid, closed with OK.
+    void TypeSeries(const std::vector<QString> &values)
+    {
+        WhenEditorOpens([&] {
+            for (std::size_t i = 1; i < values.size(); ++i)
+                Click(Editor().btnNova);
+            for (std::size_t i = 0; i < values.size(); ++i)
+                TypeIntoCell(int(i) + 1, values[i]);
+            Click(Editor().btnOk);
+        });
+        Click(window.btnNew);
+    }
+
     // The labels of the value rows as the grid shows them.
     std::vector<QString> Labels()
     {

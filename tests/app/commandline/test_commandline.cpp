@@ -45,6 +45,9 @@ Outcome Slucajnost(const QStringList &arguments, const QByteArray &input = {},
     // application warns on standard error.
     static const QTemporaryDir runtimeFolder;
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+    // Nor does it read or write the user's own settings.
+    static const QTemporaryDir configFolder;
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder.path());
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(DataFolder);

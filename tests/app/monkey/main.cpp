@@ -5,6 +5,7 @@
 #include "monkey.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <atomic>
 #include <chrono>
@@ -107,6 +108,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
 
     std::vector<unsigned long long> seeds = FixedSeeds;
     int steps = DefaultSteps;

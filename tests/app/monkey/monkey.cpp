@@ -4,6 +4,7 @@
 #include "analysis/report.h"
 #include "analysis/testrun.h"
 #include "chartinvariants.h"
+#include "privatesettings.h"
 #include "app/chart/chartview.h"
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
@@ -18,6 +19,7 @@
 #include "app/editor/seriesgridmodel.h"
 #include "app/editor/udata.h"
 #include "app/details/udetalji.h"
+#include "app/window/seriesundo.h"
 #include "app/window/umain.h"
 
 #include <QAction>
@@ -33,11 +35,14 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <set>
 #include <sstream>
 
 namespace slcmonkey {
@@ -125,6 +130,17 @@ struct Snapshot {
     }
 };
 
+// The same series, line, count and commands; the labels aside, which an undo leaves as they are.
+bool SameSeries(const Snapshot &a, const Snapshot &b)
+{
+    const auto bits = [](const std::vector<double> &x, const std::vector<double> &y) {
+        return x.size() == y.size()
+            && (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(double)) == 0);
+    };
+    return bits(a.x1, b.x1) && bits(a.y1, b.y1) && bits(a.x2, b.x2) && bits(a.y2, b.y2)
+           && a.length == b.length && a.chart1 == b.chart1 && a.chart2 == b.chart2 && a.analysis == b.analysis;
+}
+
 // "" when nothing changed, else `what` and what changed.
 std::string Unchanged(const Snapshot &before, const Snapshot &after, const std::string &what)
 {
@@ -137,6 +153,7 @@ constexpr double SmallestReal6 = 0x1p-128;
 } // namespace
 
 struct Monkey::Window {
+    PrivateSettings settings;
     slc::FakeInteraction user;
     QTemporaryDir folder;
     TfrmMain window;
@@ -256,6 +273,45 @@ struct Monkey::Window {
         const std::vector<double> &y = window.Series1.YValues();
         return {y.begin(), y.begin() + std::ptrdiff_t(std::min<std::size_t>(window.SeriesLength, y.size()))};
     }
+    // The monkey's own record of the undo stack: the state at each of its indices, and which
+    // series of the user's each holds (0: none). A step of the window must match it.
+    struct Held {
+        Snapshot state;
+        int user = 0;
+    };
+    std::vector<Held> history{Held{Take(), 0}};
+    std::size_t at = 0;
+    std::set<int> saved;
+    int users = 0;
+
+    bool Unsaved(int user) const { return user != 0 && !saved.count(user); }
+    bool HoldsUnsaved() const
+    {
+        return std::any_of(history.begin(), history.end(), [this](const Held &h) { return Unsaved(h.user); });
+    }
+    // The series the exit's "Snimi" saves: the current one, else the nearest, the undone side first.
+    std::size_t NearestUnsaved() const
+    {
+        if (Unsaved(history[at].user))
+            return at;
+        for (std::size_t d = 1; d < history.size(); ++d) {
+            if (at >= d && Unsaved(history[at - d].user))
+                return at - d;
+            if (at + d < history.size() && Unsaved(history[at + d].user))
+                return at + d;
+        }
+        return at;
+    }
+    std::string Record(const std::string &verb, const Snapshot &before, const QUndoCommand *topBefore);
+    // The newest step done: a push replaces it even when the stack is full and its index stays.
+    const QUndoCommand *Top() const
+    {
+        const QUndoStack &stack = window.SeriesSteps().Stack();
+        return stack.index() > 0 ? stack.command(stack.index() - 1) : nullptr;
+    }
+    std::string UndoRedo(bool undo, const std::string &via);
+    std::string Exit(const std::vector<std::string> &args);
+
     std::string Open(const std::vector<std::string> &args);
     std::string Dialog(bool newSeries, const std::vector<std::string> &ops);
     std::string Simulate(const std::vector<std::string> &args);
@@ -538,6 +594,7 @@ std::string Monkey::Window::Save(bool fail)
     Start(window.btnSave, window.Snimi1, "menu");
     if (fail)
         return user.Errors().size() == errors + 1 && !QFile::exists(path) ? "" : "a failed save was not told";
+    saved.insert(history[at].user);
     try {
         const std::vector<double> read = slc::LoadSeriesFile(path);
         if (read != window.Series1.YValues())
@@ -594,6 +651,130 @@ std::string Monkey::Window::ChartStep(const std::string &verb, const std::vector
         mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
     }
     return window.Series1.YValues() == before ? "" : "the chart changed the series";
+}
+
+std::string Monkey::Window::Record(const std::string &verb, const Snapshot &before,
+                                  const QUndoCommand *topBefore)
+{
+    const QUndoStack &stack = window.SeriesSteps().Stack();
+    const Snapshot after = Take();
+    const int pushed = Top() != topBefore ? 1 : 0;
+    const bool seriesCommand = verb == "open" || verb == "new" || verb == "edit" || verb == "simulate"
+                            || verb == "average";
+    if (!seriesCommand) {
+        if (pushed != 0 && verb != "undo" && verb != "redo" && verb != "exit")
+            return "a step that changes no series was pushed";
+        return "";
+    }
+    if (pushed == 0) {
+        if (!SameSeries(before, after))
+            return "the series changed without a step to undo";
+        // Seen only now: a save before the step could have been undone away.
+        return "";
+    }
+    int user = history[at].user;
+    if (verb == "open" || verb == "simulate")
+        user = 0;
+    else if ((verb == "new" || verb == "edit") && !(before.y1.size() == after.y1.size()
+             && (after.y1.empty()
+                 || std::memcmp(before.y1.data(), after.y1.data(), after.y1.size() * sizeof(double)) == 0)))
+        user = ++users;
+    history.resize(at + 1);
+    history.push_back({after, user});
+    ++at;
+    if (history.size() > std::size_t(slc::SeriesUndo::Limit) + 1) {
+        history.erase(history.begin());
+        --at;
+    }
+    if (stack.count() != int(history.size()) - 1 || stack.index() != int(at))
+        return "the undo stack holds " + std::to_string(stack.count()) + " steps, the record "
+               + std::to_string(history.size() - 1);
+    return "";
+}
+
+std::string Monkey::Window::UndoRedo(bool undo, const std::string &via)
+{
+    // undo VIA, redo VIA
+    QAction *item = undo ? window.Ponisti1 : window.Ponovi1;
+    const bool possible = undo ? at > 0 : at + 1 < history.size();
+    if (item->isEnabled() != possible)
+        return std::string(undo ? "Ponisti" : "Ponovi") + " is " + (item->isEnabled() ? "enabled" : "disabled")
+               + " with the record at " + std::to_string(at) + " of " + std::to_string(history.size());
+    const Snapshot before = Take();
+    if (via == "key") {
+        // Where no text field takes the keys for itself, as after a click on the chart.
+        Activate();
+        window.Chart->setFocus();
+        QTest::keyClick(window.Chart, undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+    } else {
+        item->trigger();
+    }
+    const Snapshot after = Take();
+    if (after.labels != before.labels)
+        return "an undo or redo changed the labels";
+    if (!possible)
+        return SameSeries(before, after) ? "" : "an undo or redo with nothing to do changed the series";
+    at = undo ? at - 1 : at + 1;
+    if (!SameSeries(history[at].state, after))
+        return std::string(undo ? "an undo" : "a redo") + " did not restore the state recorded"
+               + history[at].state.Differences(after);
+    return "";
+}
+
+std::string Monkey::Window::Exit(const std::vector<std::string> &args)
+{
+    // exit ANSWER VIA, ANSWER one of cancel, dontsave, save, savefail, savecancel
+    const std::string &answer = args.at(1);
+    const bool asks = HoldsUnsaved();
+    const Snapshot before = Take();
+    user.Clear();
+    user.saveAnswers = {answer == "cancel" ? slc::SaveAnswer::Cancel
+                        : answer == "dontsave" ? slc::SaveAnswer::DontSave : slc::SaveAnswer::Save};
+    QString path = NewPath();
+    if (answer == "savefail")
+        path = folder.filePath(QStringLiteral("missing/out.txt"));
+    if (answer != "savecancel")
+        user.saveFileNames = {path};
+    const std::size_t target = NearestUnsaved();
+    const std::vector<double> expected = history[target].state.y1;
+    if (args.at(2) == "key") {
+        Activate();
+        window.btnNew->setFocus();
+        QTest::keyClick(window.btnNew, Qt::Key_Q, Qt::ControlModifier);
+    } else if (args.at(2) == "close") {
+        window.close();
+    } else {
+        window.Izlaz1->trigger();
+    }
+    const bool saves = asks && answer == "save";
+    if (saves)
+        saved.insert(history[target].user);
+    const std::size_t questions = asks ? (saves && HoldsUnsaved() ? 2 : 1) : 0;
+    const bool closes = !asks || answer == "dontsave" || (saves && !HoldsUnsaved());
+    user.saveAnswers.clear();
+    user.saveFileNames.clear();
+    if (user.Questions().size() != questions)
+        return std::to_string(user.Questions().size()) + " questions at the exit, " + std::to_string(questions)
+               + " expected";
+    if (window.isVisible() == closes)
+        return closes ? "the window stayed open" : "the window closed";
+    if (!SameSeries(before, Take()))
+        return "the exit changed the series";
+    if (saves) {
+        try {
+            if (slc::LoadSeriesFile(path) != expected)
+                return "the exit saved another series";
+        } catch (const slc::Error &e) {
+            return std::string("the exit's save does not read back: ") + e.what();
+        }
+    }
+    if (!window.isVisible()) {
+        // The monkey goes on with the same window, as if the program had been started again.
+        window.show();
+        (void)QTest::qWaitForWindowExposed(&window);
+        Activate();
+    }
+    return "";
 }
 
 std::string Monkey::Window::Invariants(const std::string &checked) const
@@ -721,6 +902,12 @@ std::string Monkey::NextStep(std::mt19937_64 &random)
         step << "locale " << (Chance(random, 0.7) ? '.' : ',');
     } else if (roll < 85) {
         step << "details " << Pick(random, std::vector<std::string>{"menu", "key"});
+    } else if (roll < 93) {
+        step << (Chance(random, 0.6) ? "undo " : "redo ") << Pick(random, std::vector<std::string>{"menu", "key"});
+    } else if (roll < 95) {
+        step << "exit "
+             << Pick(random, std::vector<std::string>{"cancel", "dontsave", "save", "save", "savefail", "savecancel"})
+             << ' ' << Pick(random, std::vector<std::string>{"menu", "key", "close"});
     } else {
         const std::string verb = Pick(random, std::vector<std::string>{"zoom", "zoom", "pan", "wheel", "whole", "copy", "point"});
         step << verb;
@@ -742,6 +929,8 @@ std::string Monkey::Apply(const std::string &step)
     const std::string &verb = args[0];
     w.watchX.most = w.watchY.most = 0;
     w.Activate();
+    const Snapshot before = w.Take();
+    const QUndoCommand *topBefore = w.Top();
     std::string problem;
     try {
         if (verb == "open")
@@ -754,6 +943,10 @@ std::string Monkey::Apply(const std::string &step)
             problem = w.Test(args);
         else if (verb == "average")
             problem = w.Average(args);
+        else if (verb == "undo" || verb == "redo")
+            problem = w.UndoRedo(verb == "undo", args.at(1));
+        else if (verb == "exit")
+            problem = w.Exit(args);
         else if (verb == "save" || verb == "savefail")
             problem = w.Save(verb == "savefail");
         else if (verb == "resize") {
@@ -774,6 +967,8 @@ std::string Monkey::Apply(const std::string &step)
     } catch (const std::exception &e) {
         return std::string("an exception escaped: ") + e.what();
     }
+    if (problem.empty())
+        problem = w.Record(verb, before, topBefore);
     return w.Invariants(problem);
 }
 

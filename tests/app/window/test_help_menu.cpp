@@ -116,9 +116,9 @@ TEST_F(HelpMenuTest, F1InTheDetailsWindowOpensTheSectionOfItsControl)
     PressF1(details->speBrojPomaka);
     ExpectManualAt(QStringLiteral("autokorelacija"));
 
-    // The tabs lead to the test shown.
-    for (const auto &[tab, anchor] : {std::pair{1, "rast"}, std::pair{2, "zaokret"},
-                                      std::pair{3, "nizovi"}}) {
+    // The tabs lead to the test shown ("Pregled" and the series stand before the tests).
+    for (const auto &[tab, anchor] : {std::pair{2, "rast"}, std::pair{3, "zaokret"},
+                                      std::pair{4, "nizovi"}}) {
         SCOPED_TRACE(anchor);
         ASSERT_TRUE(Activate(details));
         details->tabTestovi->setCurrentIndex(tab);
@@ -178,9 +178,11 @@ TEST_F(HelpMenuTest, ControlsSayInOneLineWhatTheyDo)
           (QWidget *)window.medtAlfaZ, (QWidget *)window.medtK, (QWidget *)window.lblTrend,
           (QWidget *)window.lblSezonska}) {
         SCOPED_TRACE(control->objectName().toStdString());
-        EXPECT_FALSE(control->toolTip().isEmpty());
-        EXPECT_FALSE(control->toolTip().contains(QLatin1Char('\n')));
-        EXPECT_EQ(control->toolTip(), TfrmMain::ControlHint(control->objectName()));
+        // The hint is one line and stands first; the alpha fields add their rule below it.
+        const QString hint = TfrmMain::ControlHint(control->objectName());
+        EXPECT_FALSE(hint.isEmpty());
+        EXPECT_FALSE(hint.contains(QLatin1Char('\n')));
+        EXPECT_EQ(control->toolTip().section(QLatin1Char('\n'), 0, 0), hint);
     }
     EXPECT_EQ(window.medtK->toolTip(),
               QStringLiteral("Pomak m ciklicne korelacije, od 5 do 500 i manji od n"));

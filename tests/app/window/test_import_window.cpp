@@ -97,13 +97,15 @@ protected:
     }
 };
 
-TEST_F(ImportWindowTest, TheItemEndsTheSeriesMenuAfterTheDescribedOnes)
+TEST_F(ImportWindowTest, TheItemFollowsTheSeriesMenusDescribedOnes)
 {
     ASSERT_TRUE(ready);
     QStringList names;
     for (QAction *action : window.Podaci1->actions())
         names.append(action->objectName());
-    EXPECT_EQ(names, (QStringList{"Novi1", "Otvori1", "Prikazi1", "Snimi1", "Uvezi1"}));
+    // The added items in their order: the import, the files used, undo and redo.
+    EXPECT_EQ(names, (QStringList{"Novi1", "Otvori1", "Prikazi1", "Snimi1", "Uvezi1",
+                                  "Skorasnjifajlovi1", "Ponisti1", "Ponovi1"}));
     EXPECT_EQ(window.Uvezi1->text(), QStringLiteral("Uvezi podatke..."));
     EXPECT_EQ(window.Uvezi1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     EXPECT_EQ(window.Podaci1->title(), QStringLiteral("Serija"));
@@ -223,6 +225,56 @@ TEST_F(ImportWindowTest, ADroppedTableFileOpensTheDialogAndASeriesFileOpensAsBef
     ExpectSeries({"7", "8.25", "123456789.123"});
     EXPECT_TRUE(user.Errors().empty());
     EXPECT_EQ(user.dialogAnswers.size(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// An import is one undoable step after the commands before it: a cancelled and a failing import
+// add none, undo brings the opened series and its moving average back bit for bit, redo the
+// imported one; the imported series is the user's, so the exit asks before it is lost.
+TEST_F(ImportWindowTest, AnImportIsOneStepAfterAFailedOneAndUndoBringsTheSeriesBack)
+{
+    ASSERT_TRUE(ready);
+    MakeEarlierSeries();
+    const std::vector<double> opened = window.Series1.YValues();
+    const std::vector<double> average = window.Series2.YValues();
+    ASSERT_EQ(window.Ponisti1->text(), QStringLiteral("Ponisti pokretnu sredinu"));
+    const QString path = WriteFile("kurs.csv", kRates);
+
+    WhenImportOpens([](slc::ImportDialog &) {});
+    Import(path);
+    WhenImportOpens([&](slc::ImportDialog &dialog) {
+        dialog.cmbMissing->setCurrentIndex(1);   // the row of "n/a" now stops the import
+        ClickOk(dialog);
+        dialog.reject();
+    });
+    Import(path);
+    ASSERT_EQ(user.Errors().size(), 1u);
+    EXPECT_EQ(Bits(window.Series1.YValues()), Bits(opened));
+    EXPECT_EQ(window.Ponisti1->text(), QStringLiteral("Ponisti pokretnu sredinu"));
+
+    WhenImportOpens([&](slc::ImportDialog &dialog) {
+        dialog.cmbMissing->setCurrentIndex(0);
+        ClickOk(dialog);
+    });
+    Import(path);
+    ExpectSeries({"117.13", "117.15", "117.20", "117.18", "117.21"});
+    EXPECT_EQ(window.Ponisti1->text(), QStringLiteral("Ponisti uvoz"));
+
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Bits(window.Series1.YValues()), Bits(opened));
+    EXPECT_EQ(Bits(window.Series2.YValues()), Bits(average));
+    EXPECT_EQ(window.Ponovi1->text(), QStringLiteral("Ponovi uvoz"));
+    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+    ExpectSeries({"117.13", "117.15", "117.20", "117.18", "117.21"});
+
+    // The user cancels the question, and the window stays.
+    window.Izlaz1->trigger();
+    EXPECT_EQ(user.Questions(),
+              std::vector<QString>{QStringLiteral("Serija nije snimljena. Snimiti je pre izlaska?")});
+    EXPECT_TRUE(window.isVisible());
 }
 
 } // namespace

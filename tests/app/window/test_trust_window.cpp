@@ -252,7 +252,12 @@ TEST_F(TrustWindowTest, ManyTiesAreFlaggedBesideTheVerdicts)
 TEST_F(TrustWindowTest, VerdictsAndAlphaFieldsExplainTheirFigures)
 {
     ASSERT_TRUE(ready);
-    EXPECT_EQ(window.medtAlfaR->toolTip(), Rule);
+    // Each tooltip says first what its control does, then its figures.
+    const QString alphaR = TfrmMain::ControlHint(QStringLiteral("medtAlfaR")) + "\n";
+    const QString alphaZ = TfrmMain::ControlHint(QStringLiteral("medtAlfaZ")) + "\n";
+    const QString verdictR = TfrmMain::ControlHint(QStringLiteral("lblTrend")) + "\n";
+    const QString verdictZ = TfrmMain::ControlHint(QStringLiteral("lblSezonska")) + "\n";
+    EXPECT_EQ(window.medtAlfaR->toolTip(), alphaR + Rule);
     Open(WriteFile("sest.txt", FileText("", {1, 3, 2, 4, 3, 5})));
     window.chbTestCK->setChecked(false);
     Click(window.btnTestiraj);
@@ -269,17 +274,17 @@ TEST_F(TrustWindowTest, VerdictsAndAlphaFieldsExplainTheirFigures)
                           "Dvostrana p-vrednost normalne raspodele = 0.512691\n" + Rule;
     const QString seasonal = "0.5 - integral od 0 do |z| = 0.0611731 (|z| = 1.54533)\n"
                              "Dvostrana p-vrednost normalne raspodele = 0.122265\n" + Rule;
-    EXPECT_EQ(window.lblTrend->toolTip(), trend);
-    EXPECT_EQ(window.lblSezonska->toolTip(), seasonal);
-    EXPECT_EQ(window.medtAlfaR->toolTip(), trend);
-    EXPECT_EQ(window.medtAlfaZ->toolTip(), seasonal);
-    EXPECT_EQ(window.lblTrendS->toolTip(), QString());
+    EXPECT_EQ(window.lblTrend->toolTip(), verdictR + trend);
+    EXPECT_EQ(window.lblSezonska->toolTip(), verdictZ + seasonal);
+    EXPECT_EQ(window.medtAlfaR->toolTip(), alphaR + trend);
+    EXPECT_EQ(window.medtAlfaZ->toolTip(), alphaZ + seasonal);
+    EXPECT_EQ(window.lblTrendS->toolTip(), TfrmMain::ControlHint(QStringLiteral("lblTrendS")));
 
-    // Stale: the notice first, then the figures; the alpha field keeps the rule alone.
+    // Stale: the notice first, then the hint and the figures; the alpha field keeps the rule alone.
     window.medtAlfaR->SetText("30");
-    EXPECT_EQ(window.lblTrend->toolTip(), Stale + "\n" + trend);
-    EXPECT_EQ(window.medtAlfaR->toolTip(), Rule);
-    EXPECT_EQ(window.medtAlfaZ->toolTip(), seasonal);
+    EXPECT_EQ(window.lblTrend->toolTip(), Stale + "\n" + verdictR + trend);
+    EXPECT_EQ(window.medtAlfaR->toolTip(), alphaR + Rule);
+    EXPECT_EQ(window.medtAlfaZ->toolTip(), alphaZ + seasonal);
 }
 
 TEST_F(TrustWindowTest, TheModelBoxShowsTheBeginningAndAWideList)

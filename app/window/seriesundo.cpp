@@ -1,0 +1,122 @@
+#include "seriesundo.h"
+
+#include <QUndoCommand>
+#include <QUndoStack>
+#include <utility>
+
+namespace slc {
+
+SeriesState CaptureStores(const LineSeries &series1, const LineSeries &series2)
+{
+    SeriesState state;
+    state.values = series1.YValues();
+    state.average = series2.YValues();
+    const std::vector<double> &x = series2.XValues();
+    if (!x.empty()) {
+        state.averageFirstX = x.front();
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (x[i] != x.front() + double(i)) {
+                state.averageX = x;
+                break;
+            }
+    }
+    return state;
+}
+
+void RestoreStores(const SeriesState &state, LineSeries &series1, LineSeries &series2)
+{
+    series1.ClearPoints();
+    series1.AppendPoints(0, state.values);
+    series2.ClearPoints();
+    if (state.averageX.empty()) {
+        series2.AppendPoints(state.averageFirstX, state.average);
+    } else {
+        for (std::size_t i = 0; i < state.average.size(); ++i)
+            series2.AppendPoint(state.averageX[i], state.average[i]);
+    }
+}
+
+namespace {
+
+// Holds the state on the other side of its step: before it while it is done, after it while it
+// is undone. Undo and redo each swap it with the window's.
+class SeriesStep : public QUndoCommand {
+public:
+    SeriesStep(const std::function<SeriesState()> &capture,
+               const std::function<void(const SeriesState &)> &restore, SeriesState other,
+               const QString &name)
+        : QUndoCommand(name), m_capture(capture), m_restore(restore), m_other(std::move(other))
+    {
+    }
+
+    void undo() override { Swap(); }
+    void redo() override
+    {
+        // The command itself has already done the step when it is pushed.
+        if (m_done) {
+            m_done = false;
+            return;
+        }
+        Swap();
+    }
+
+    const SeriesState &Other() const { return m_other; }
+
+private:
+    void Swap()
+    {
+        SeriesState now = m_capture();
+        m_restore(m_other);
+        m_other = std::move(now);
+    }
+
+    const std::function<SeriesState()> &m_capture;
+    const std::function<void(const SeriesState &)> &m_restore;
+    SeriesState m_other;
+    bool m_done = true;
+};
+
+} // namespace
+
+SeriesUndo::SeriesUndo(std::function<SeriesState()> capture,
+                       std::function<void(const SeriesState &)> restore)
+    : m_capture(std::move(capture)), m_restore(std::move(restore)),
+      m_stack(std::make_unique<QUndoStack>())
+{
+    m_stack->setUndoLimit(Limit);
+}
+
+SeriesUndo::~SeriesUndo() = default;
+
+void SeriesUndo::Push(SeriesState before, const QString &name)
+{
+    m_stack->push(new SeriesStep(m_capture, m_restore, std::move(before), name));
+}
+
+bool SeriesUndo::HoldsUnsavedSeries() const
+{
+    for (int i = 0; i < m_stack->count(); ++i)
+        if (static_cast<const SeriesStep *>(m_stack->command(i))->Other().Unsaved())
+            return true;
+    return false;
+}
+
+int SeriesUndo::NearestUnsavedIndex() const
+{
+    const int index = m_stack->index();
+    // The state at index j is held by the step below it when j lies before the current index,
+    // and by the step above it when after.
+    const auto unsaved = [this, index](int j) {
+        const int step = j < index ? j : j - 1;
+        return static_cast<const SeriesStep *>(m_stack->command(step))->Other().Unsaved();
+    };
+    for (int distance = 1; distance <= m_stack->count(); ++distance) {
+        if (index - distance >= 0 && unsaved(index - distance))
+            return index - distance;
+        if (index + distance <= m_stack->count() && unsaved(index + distance))
+            return index + distance;
+    }
+    return index;
+}
+
+} // namespace slc

@@ -1,0 +1,72 @@
+#pragma once
+// Undo and redo of the series: every command that replaces or changes the series is one step that
+// holds the state on its other side, so that each step costs one copy of the stores.
+#include "series/lineseries.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QUndoStack;
+
+namespace slc {
+
+// A series the user typed, changed in the editor or imported; every state that holds the same
+// values shares one mark, so saving it once clears them all.
+struct UserSeriesMark {
+    bool saved = false;
+};
+
+// Everything a step restores: both stores bit for bit, the count, whether the analysis commands
+// are enabled, and whether the series is the user's own work.
+struct SeriesState {
+    std::vector<double> values;         // Series1's y; its x are 0, 1, ...
+    double averageFirstX = 0;           // Series2's x run on from here by one ...
+    std::vector<double> averageX;       // ... unless they do not, when they are all kept here
+    std::vector<double> average;        // Series2's y
+    std::uint16_t length = 0;
+    bool analysis = false;
+    std::shared_ptr<UserSeriesMark> user;   // null: simulated, opened from a file, or none
+
+    bool Unsaved() const { return user && !user->saved; }
+};
+
+// Copies the stores into a state, and back; the back copy leaves each store as AppendPoints made it.
+SeriesState CaptureStores(const LineSeries &series1, const LineSeries &series2);
+void RestoreStores(const SeriesState &state, LineSeries &series1, LineSeries &series2);
+
+// The window's undo stack of series steps.
+class SeriesUndo {
+public:
+    // At least twenty steps are kept; a step of the longest series holds about a megabyte.
+    static constexpr int Limit = 20;
+
+    // `capture` reads the window's state, `restore` puts one in place.
+    SeriesUndo(std::function<SeriesState()> capture, std::function<void(const SeriesState &)> restore);
+    ~SeriesUndo();
+    SeriesUndo(const SeriesUndo &) = delete;
+    SeriesUndo &operator=(const SeriesUndo &) = delete;
+
+    QUndoStack &Stack() const { return *m_stack; }
+
+    // The state now, to be handed to Push once the command has run to its end.
+    SeriesState Before() const { return m_capture(); }
+    // One step named `name` ("simulaciju", ...): undoing it brings back `before`.
+    void Push(SeriesState before, const QString &name);
+
+    // Whether a step holds a series of the user's that was never saved, on either side of the
+    // stack (the current series is the window's to judge).
+    bool HoldsUnsavedSeries() const;
+    // The index of the stack whose state is the nearest unsaved series of the user's held by a
+    // step (on the undo side first at equal distance); the current index when there is none.
+    int NearestUnsavedIndex() const;
+
+private:
+    std::function<SeriesState()> m_capture;
+    std::function<void(const SeriesState &)> m_restore;
+    std::unique_ptr<QUndoStack> m_stack;
+};
+
+} // namespace slc

@@ -1,0 +1,189 @@
+// The main window's safety nets: undo and redo of the series, the question before unsaved work
+// is lost, the files used, and the window's place between runs.
+#include "umain.h"
+
+#include "app/window/seriesundo.h"
+#include "app/window/settings.h"
+#include "platform/interaction.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QUndoStack>
+#include <cstring>
+
+namespace {
+
+bool SameBits(const std::vector<double> &a, const std::vector<double> &b)
+{
+    // memcmp must not see the null data pointer of an empty vector.
+    return a.size() == b.size()
+        && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+} // namespace
+
+void TfrmMain::CreateSafetyNets()
+{
+    m_undo = std::make_unique<slc::SeriesUndo>([this] { return CaptureSeriesState(); },
+                                               [this](const slc::SeriesState &state) {
+                                                   RestoreSeriesState(state);
+                                               });
+    QUndoStack &stack = m_undo->Stack();
+
+    // After the described items of "Serija"; an import command's item goes before the files used.
+    Skorasnjifajlovi1 = Podaci1->addMenu(tr("Skorasnji fajlovi"));
+    Skorasnjifajlovi1->setObjectName(QStringLiteral("Skorasnjifajlovi1"));
+    Skorasnjifajlovi1->menuAction()->setObjectName(QStringLiteral("Skorasnjifajlovi1"));
+
+    Ponisti1 = Podaci1->addAction(tr("Ponisti"));
+    Ponisti1->setObjectName(QStringLiteral("Ponisti1"));
+    Ponisti1->setShortcut(Qt::CTRL | Qt::Key_Z);
+    Ponovi1 = Podaci1->addAction(tr("Ponovi"));
+    Ponovi1->setObjectName(QStringLiteral("Ponovi1"));
+    Ponovi1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                           QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // Each names its step: "Ponisti simulaciju"; the bare verb when there is none.
+    const auto follow = [this, &stack] {
+        Ponisti1->setText(stack.canUndo() ? tr("Ponisti %1").arg(stack.undoText()) : tr("Ponisti"));
+        Ponisti1->setEnabled(stack.canUndo());
+        Ponovi1->setText(stack.canRedo() ? tr("Ponovi %1").arg(stack.redoText()) : tr("Ponovi"));
+        Ponovi1->setEnabled(stack.canRedo());
+    };
+    // A full stack drops its oldest step as it takes a new one, and its index may stay the same.
+    connect(&stack, &QUndoStack::indexChanged, this, follow);
+    connect(&stack, &QUndoStack::undoTextChanged, this, follow);
+    connect(&stack, &QUndoStack::redoTextChanged, this, follow);
+    connect(&stack, &QUndoStack::canUndoChanged, this, follow);
+    connect(&stack, &QUndoStack::canRedoChanged, this, follow);
+    follow();
+    connect(Ponisti1, &QAction::triggered, this, [this] { RunCommand(&TfrmMain::PonistiClick); });
+    connect(Ponovi1, &QAction::triggered, this, [this] { RunCommand(&TfrmMain::PonoviClick); });
+
+    RefreshRecentMenu(slc::RecentFiles());
+    slc::RestoreWindowPlace(*this);
+}
+
+void TfrmMain::PonistiClick()
+{
+    const QString done = Ponisti1->text();
+    m_undo->Stack().undo();
+    SetSeriesStatus(tr("%1: uradjeno").arg(done));
+}
+
+void TfrmMain::PonoviClick()
+{
+    const QString done = Ponovi1->text();
+    m_undo->Stack().redo();
+    SetSeriesStatus(tr("%1: uradjeno").arg(done));
+}
+
+slc::SeriesState TfrmMain::CaptureSeriesState() const
+{
+    slc::SeriesState state = slc::CaptureStores(Series1, Series2);
+    state.length = SeriesLength;
+    state.analysis = btnTestiraj->isEnabled();
+    state.user = m_userSeries;
+    return state;
+}
+
+void TfrmMain::RestoreSeriesState(const slc::SeriesState &state)
+{
+    slc::RestoreStores(state, Series1, Series2);
+    SeriesLength = state.length;
+    for (QAction *item : {Testiraj, Pokretnasredina1, Detaljitestiranja1})
+        item->setEnabled(state.analysis);
+    btnTestiraj->setEnabled(state.analysis);
+    btnSredine->setEnabled(state.analysis);
+    m_userSeries = state.user;
+}
+
+void TfrmMain::RunSeriesStep(const QString &name, SeriesOrigin origin,
+                             const std::function<void()> &change, bool stepEvenIfFailed)
+{
+    slc::SeriesState before = CaptureSeriesState();
+    const auto push = [&] {
+        if (origin == SeriesOrigin::Generated)
+            m_userSeries.reset();
+        // OK in the editor with every value as it was leaves the same series, saved or not, the
+        // user's or not.
+        if (origin == SeriesOrigin::UserData && !SameBits(Series1.YValues(), before.values))
+            m_userSeries = std::make_shared<slc::UserSeriesMark>();
+        m_undo->Push(std::move(before), name);
+    };
+    try {
+        change();
+    } catch (...) {
+        if (stepEvenIfFailed)
+            push();
+        throw;
+    }
+    push();
+}
+
+bool TfrmMain::HoldsUnsavedSeries() const
+{
+    return (m_userSeries && !m_userSeries->saved) || m_undo->HoldsUnsavedSeries();
+}
+
+void TfrmMain::RememberFile(const QString &fileName)
+{
+    RefreshRecentMenu(slc::AddRecentFile(fileName));
+}
+
+void TfrmMain::RefreshRecentMenu(const QStringList &files)
+{
+    Skorasnjifajlovi1->clear();
+    for (const QString &file : files) {
+        QString caption = QDir::toNativeSeparators(file);
+        caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction *item = Skorasnjifajlovi1->addAction(caption);
+        connect(item, &QAction::triggered, this,
+                [this, file] { RunCommand([this, file] { OpenRecentFile(file); }); });
+    }
+    Skorasnjifajlovi1->setEnabled(!files.isEmpty());
+}
+
+void TfrmMain::OpenRecentFile(const QString &fileName)
+{
+    if (!QFileInfo(fileName).isFile()) {
+        RefreshRecentMenu(slc::RemoveRecentFile(fileName));
+        slc::Interaction::Current().ShowMessage(
+            tr("Fajl %1 vise ne postoji; uklonjen je iz skorasnjih fajlova")
+                .arg(QDir::toNativeSeparators(fileName)));
+        return;
+    }
+    LoadSeriesFromFile(fileName);
+}
+
+bool TfrmMain::SaveUnsavedSeries()
+{
+    QUndoStack &stack = m_undo->Stack();
+    const int back = stack.index();
+    if (!(m_userSeries && !m_userSeries->saved))
+        stack.setIndex(m_undo->NearestUnsavedIndex());
+    m_saved = false;
+    RunCommand(&TfrmMain::btnSaveClick);
+    if (stack.index() != back)
+        RunCommand([&stack, back] { stack.setIndex(back); });
+    return m_saved;
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    while (HoldsUnsavedSeries()) {
+        const slc::SaveAnswer answer = slc::Interaction::Current().AskToSave(
+            tr("Serija nije snimljena. Snimiti je pre izlaska?"));
+        if (answer == slc::SaveAnswer::DontSave)
+            break;
+        if (answer == slc::SaveAnswer::Cancel || !SaveUnsavedSeries()) {
+            event->ignore();
+            return;
+        }
+    }
+    slc::SaveWindowPlace(*this);
+    event->accept();
+}

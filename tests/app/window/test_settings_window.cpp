@@ -1,0 +1,141 @@
+// What the window remembers between runs: its place and the files used; nothing of its fields.
+#include "serieswindowfixture.h"
+
+#include "app/window/settings.h"
+
+#include <QMenu>
+#include <QScreen>
+
+namespace {
+
+class SettingsWindowTest : public SeriesWindowTest {
+protected:
+    static QStringList RecentItems(const TfrmMain &w)
+    {
+        QStringList texts;
+        for (QAction *item : w.Skorasnjifajlovi1->actions())
+            texts.append(item->text());
+        return texts;
+    }
+    QString Path(const char *name) const { return QDir::toNativeSeparators(folder.filePath(name)); }
+};
+
+TEST_F(SettingsWindowTest, RecentFilesNewestFirstAndAMissingOneRemoved)
+{
+    ASSERT_TRUE(ready);
+    EXPECT_FALSE(window.Skorasnjifajlovi1->isEnabled());
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        Open(WriteFile(name, "\r\n1\r\n2\r\n"));
+    Save(folder.filePath("saved.txt"));
+    Open(folder.filePath("b.txt"));
+    EXPECT_EQ(RecentItems(window),
+              (QStringList{Path("b.txt"), Path("saved.txt"), Path("c.txt"), Path("a.txt")}));
+    EXPECT_TRUE(window.Skorasnjifajlovi1->isEnabled());
+    // A failed open is no file used.
+    Open(folder.filePath("none.txt"));
+    EXPECT_EQ(RecentItems(window).size(), 4);
+
+    // Opening one is "Otvori fajl" on it.
+    WriteFile("a.txt", "\r\n7\r\n8\r\n9\r\n");
+    window.Skorasnjifajlovi1->actions().at(3)->trigger();
+    EXPECT_EQ(window.Series1.YValues(), (std::vector<double>{7, 8, 9}));
+    EXPECT_EQ(window.Ponisti1->text(), QStringLiteral("Ponisti otvaranje fajla"));
+    EXPECT_EQ(RecentItems(window).front(), Path("a.txt"));
+
+    // One that is gone is taken off the list with a message, and nothing else changes.
+    ASSERT_TRUE(QFile::remove(folder.filePath("c.txt")));
+    const SeriesState before = State();
+    const int steps = window.Ponisti1->isEnabled();
+    user.Clear();
+    window.Skorasnjifajlovi1->actions().at(3)->trigger();
+    EXPECT_EQ(user.Messages(), std::vector<QString>{QStringLiteral(
+                                   "Fajl %1 vise ne postoji; uklonjen je iz skorasnjih fajlova")
+                                                     .arg(Path("c.txt"))});
+    EXPECT_EQ(RecentItems(window), (QStringList{Path("a.txt"), Path("b.txt"), Path("saved.txt")}));
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(int(window.Ponisti1->isEnabled()), steps);
+
+    // Eight at most, the oldest dropped.
+    for (int i = 0; i < 9; ++i)
+        Open(WriteFile(("n" + std::to_string(i) + ".txt").c_str(), "\r\n1\r\n"));
+    const QStringList items = RecentItems(window);
+    ASSERT_EQ(items.size(), 8);
+    EXPECT_EQ(items.front(), Path("n8.txt"));
+    EXPECT_EQ(items.back(), Path("n1.txt"));
+}
+
+TEST_F(SettingsWindowTest, PlaceAndFilesComeBackAfterARestartAndTheFieldsDoNot)
+{
+    ASSERT_TRUE(ready);
+    Open(WriteFile("a.txt", "\r\n1\r\n2\r\n"));
+    Retype(window.speK, "7");
+    Retype(window.speOBIM, "100");
+    window.resize(800, 600);
+    window.move(150, 120);
+    QTest::qWait(0);
+    const QSize size = window.size();
+    const QPoint place = window.pos();
+    ASSERT_TRUE(window.close());
+
+    TfrmMain second;
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    EXPECT_EQ(second.size(), size);
+    EXPECT_EQ(second.pos(), place);
+    EXPECT_EQ(RecentItems(second), QStringList{Path("a.txt")});
+    EXPECT_EQ(second.speK->Value(), 50);
+    EXPECT_EQ(second.speOBIM->Value(), 500);
+    EXPECT_EQ(second.SeriesLength, 0);
+    EXPECT_FALSE(second.Ponisti1->isEnabled());
+
+    // --reset-settings forgets it all.
+    slc::ForgetSettings();
+    TfrmMain third;
+    EXPECT_EQ(third.pos(), QPoint(124, 95));
+    EXPECT_EQ(third.size().width(), 605);
+    EXPECT_TRUE(RecentItems(third).isEmpty());
+}
+
+// A place remembered on a screen since unplugged comes back onto the screen there is.
+TEST_F(SettingsWindowTest, APlaceOffTheScreensComesBackOnOne)
+{
+    ASSERT_TRUE(ready);
+    window.move(9000, 7000);
+    QTest::qWait(0);
+    ASSERT_EQ(window.pos(), QPoint(9000, 7000));
+    ASSERT_TRUE(window.close());
+    TfrmMain second;
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    const QRect screen = second.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(second.frameGeometry().topLeft())) << second.pos().x() << ' ' << second.pos().y();
+}
+
+TEST_F(SettingsWindowTest, AnEmptyOrBrokenSettingsFileStartsAsDescribed)
+{
+    ASSERT_TRUE(ready);
+    const TfrmMain fresh;
+    const struct {
+        const char *name;
+        std::string bytes;
+    } files[] = {
+        {"empty", ""},
+        {"garbage", std::string("\0\xff\xfe[[[=\n\x01\x02", 10)},
+        {"wrong types", "[window]\ngeometry=12\n[General]\nrecentFiles=\n"},
+        {"broken geometry", "[window]\ngeometry=@ByteArray(\\x1\\x2\\x3)\n"},
+    };
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.name);
+        QFile file(settings.File());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(f.bytes.data(), qint64(f.bytes.size()));
+        file.close();
+        TfrmMain started;
+        EXPECT_EQ(started.pos(), fresh.pos());
+        EXPECT_EQ(started.size(), fresh.size());
+        EXPECT_TRUE(RecentItems(started).isEmpty());
+        EXPECT_FALSE(started.Skorasnjifajlovi1->isEnabled());
+    }
+}
+
+} // namespace
