@@ -1,14 +1,20 @@
 // The program: the window with the files named on the command line, or, without a window,
-// the report of series files and the simulation to a series file.
+// the report of series files and the simulation to a series file. Built twice: `slucajnost`
+// links Qt Core alone and hands the window's command line to the window's own program
+// (windowprogram.h), which is this file again with the window (SLUCAJNOST_WINDOW_PROGRAM).
 #include "analysis/testlist.h"
 #include "app/commandline/commandline.h"
+#ifdef SLUCAJNOST_WINDOW_PROGRAM
 #include "app/pictures/pictures.h"
 #include "app/window/startfiles.h"
 #include "app/window/settings.h"
 #include "app/window/umain.h"
+#include <QApplication>
+#else
+#include "app/windowprogram.h"
+#endif
 #include "platform/decimalseparator.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QRegularExpression>
@@ -392,6 +398,9 @@ int main(int argc, char *argv[])
                 return ShowUsageError(*error);
     }
 
+#ifndef SLUCAJNOST_WINDOW_PROGRAM
+    return slc::StartWindowProgram(argv);
+#else
     // The window's application takes Qt's own options (-platform, -style ...) out first.
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Slucajnost"));
@@ -411,4 +420,5 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     slc::OpenStartFiles(frmMain, parser.positionalArguments(), err);
     return application.exec();
+#endif
 }

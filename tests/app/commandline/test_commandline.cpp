@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,7 +36,7 @@ struct Outcome {
 
 // Runs the program in the test data folder under `locale`, with `input` on its standard input.
 Outcome Slucajnost(const QStringList &arguments, const QByteArray &input = {},
-            const QString &locale = QStringLiteral("C"))
+            const QString &locale = QStringLiteral("C"), const QString &program = Executable)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -51,7 +52,7 @@ Outcome Slucajnost(const QStringList &arguments, const QByteArray &input = {},
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(DataFolder);
-    process.start(Executable, arguments);
+    process.start(program, arguments);
     EXPECT_TRUE(process.waitForStarted());
     process.write(input);
     process.closeWriteChannel();
@@ -563,6 +564,30 @@ TEST(CommandLineUsage, ACommandLineThatCannotBeTakenGivesStatusTwoAndTheUsage)
         EXPECT_EQ(outcome.err, "slucajnost: " + c.message + "\n\n" + usage);
         EXPECT_EQ(outcome.out, "");
     }
+}
+
+// The program copied alone into a folder of its own: the report needs nothing beside it; the
+// window's command line names the window program that it did not find.
+TEST(CommandLineUsage, WithoutItsWindowProgramTheReportRunsAndTheWindowIsRefused)
+{
+    QTemporaryDir folder;
+    const QString base = QFileInfo(folder.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir(base).mkdir(QStringLiteral("bin")));
+    const QString alone = base + QStringLiteral("/bin/slucajnost");
+    ASSERT_TRUE(QFile::copy(Executable, alone));
+
+    const QStringList arguments = {"--report", "--m", "2", "--k", "1", "ten.txt"};
+    const Outcome report = Slucajnost(arguments, {}, QStringLiteral("C"), alone);
+    EXPECT_EQ(report.status, 0);
+    EXPECT_EQ(report.err, "");
+    EXPECT_EQ(report.out, Slucajnost(arguments).out);
+
+    const Outcome window = Slucajnost({"six.txt"}, {}, QStringLiteral("C"), alone);
+    EXPECT_EQ(window.status, 1);
+    const QString expected = QDir::cleanPath(base + QStringLiteral("/bin/" SLUCAJNOST_WINDOW_FOLDER
+                                                                   "/slucajnost-window"));
+    EXPECT_EQ(window.err, "slucajnost: nema programa prozora (" + expected.toStdString() + ")\n");
+    EXPECT_EQ(window.out, "");
 }
 
 class CommandLineSimulation : public ::testing::Test {
