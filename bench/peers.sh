@@ -3,7 +3,8 @@
 # and in one run of the machine: medians in process (the pipeline benchmark against the numpy and
 # R scripts with 20 repetitions each) and, where the program has --report, of whole processes:
 # `slucajnost --report --tests window`, the peers' own work (the series' figures, the window's three
-# tests and the moving average), beside each script run once. Every figure is shown as a ratio to
+# tests and the moving average), beside each script run once, and `slucajnost --version`, the
+# start alone. Every figure is shown as a ratio to
 # ours, and for whole processes ours as a share of each peer's (the goal: at most 0.10). Installs
 # nothing: a peer that is missing is skipped.
 #
@@ -103,8 +104,8 @@ if ! have_report; then
   exit 0
 fi
 # Commands as words, as hyperfine -N splits them: the file's path must hold no blank here.
-names=(ours)
-commands=("$APP --report --tests window --m $M --k $K $FILE")
+names=(ours start)
+commands=("$APP --report --tests window --m $M --k $K $FILE" "$APP --version")
 if have_python; then
   names+=(numpy); commands+=("${NUMPY[*]} $PEERS/peer_stats.py $FILE $M $K 1")
 else skip numpy "$NO_PYTHON"; fi
@@ -139,6 +140,7 @@ fi
 for i in "${!names[@]}"; do
   awk -v n="${names[$i]}" -v t="${medians[$i]}" -v o="${medians[0]}" -v first="$i" \
     'BEGIN { if (first == 0) printf "  %-22s %8.2f ms\n", n, t
+             else if (n == "start") printf "  %-22s %8.2f ms, the start alone (--version): %.2f of ours\n", n, t, t / o
              else printf "  %-22s %8.2f ms, %5.2f times ours; ours is %.3f of it (goal: at most 0.10)\n", n, t, t / o, o / t }'
 done
 echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
