@@ -1,18 +1,25 @@
 // The program: the window with the files named on the command line, or, without a window,
-// the report of series files and the simulation to a series file.
+// the report of series files and the simulation to a series file. Built twice: `slucajnost`
+// links Qt Core alone and hands the window's command line to the window's own program
+// (windowprogram.h), which is this file again with the window (SLUCAJNOST_WINDOW_PROGRAM).
 #include "analysis/testlist.h"
 #include "app/commandline/commandline.h"
+#ifdef SLUCAJNOST_WINDOW_PROGRAM
 #include "app/pictures/pictures.h"
 #include "app/window/startfiles.h"
 #include "app/window/settings.h"
 #include "app/window/umain.h"
+#include <QApplication>
+#else
+#include "app/windowprogram.h"
+#endif
 #include "platform/decimalseparator.h"
 #include "platform/language.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTextStream>
 #include <algorithm>
 #include <climits>
@@ -40,6 +47,7 @@ struct Options {
     QCommandLineOption missing{QStringLiteral("missing"), QString(), QStringLiteral("M")};
     QCommandLineOption order{QStringLiteral("order"), QString(), QStringLiteral("R")};
     QCommandLineOption tests{QStringLiteral("tests"), QString(), QStringLiteral("LISTA")};
+    QCommandLineOption jobs{QStringLiteral("jobs"), QString(), QStringLiteral("N")};
     QCommandLineOption simulate{QStringLiteral("simulate"), QString(), QStringLiteral("MODEL")};
     QCommandLineOption n{QStringLiteral("n"), QString(), QStringLiteral("N")};
     QCommandLineOption noise{QStringLiteral("noise"), QString(), QStringLiteral("S")};
@@ -53,7 +61,7 @@ struct Options {
     QList<const QCommandLineOption *> ReportOnly() const
     {
         return {&m, &alphaRise, &alphaTurning, &k, &format, &column, &sheet, &delimiter,
-                &decimal, &header, &missing, &order, &tests};
+                &decimal, &header, &missing, &order, &tests, &jobs};
     }
     // What shapes the reading of a table, and means nothing without --column.
     QList<const QCommandLineOption *> ColumnOnly() const
@@ -75,7 +83,7 @@ bool Parse(QCommandLineParser &parser, const Options &options, const QStringList
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption *option :
          {&options.report, &options.m, &options.alphaRise, &options.alphaTurning, &options.k,
-          &options.format, &options.tests, &options.column, &options.sheet, &options.delimiter, &options.decimal,
+          &options.format, &options.tests, &options.jobs, &options.column, &options.sheet, &options.delimiter, &options.decimal,
           &options.header, &options.missing, &options.order, &options.simulate, &options.n,
           &options.noise, &options.seed, &options.output, &options.resetSettings, &options.help, &options.version, &options.lang})
         parser.addOption(*option);
@@ -249,6 +257,8 @@ slc::ReportRequest ReportRequest(const QCommandLineParser &parser, const Options
                                  .arg(QString::fromStdString(selection.unknown))};
         request.tests = selection.keys;
     }
+    request.jobs = static_cast<int>(NumberOption(parser, options.jobs,
+                                                 std::uint64_t(std::clamp(QThread::idealThreadCount(), 1, 256)), 1, 256));
     return request;
 }
 
@@ -420,6 +430,9 @@ int main(int argc, char *argv[])
         }
     }
 
+#ifndef SLUCAJNOST_WINDOW_PROGRAM
+    return slc::StartWindowProgram(argv);
+#else
     // The window's application takes Qt's own options (-platform, -style ...) out first.
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Slucajnost"));
@@ -446,4 +459,5 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     slc::OpenStartFiles(frmMain, parser.positionalArguments(), err);
     return application.exec();
+#endif
 }

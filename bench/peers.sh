@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # The program beside the scripts a user would write instead (../shared/peers), on one series file
 # and in one run of the machine: medians in process (the pipeline benchmark against the numpy and
-# R scripts with 20 repetitions each) and, where the program has --report, of whole processes.
-# Every figure is shown as a ratio to ours. Installs nothing: a peer that is missing is skipped.
+# R scripts with 20 repetitions each) and, where the program has --report, of whole processes:
+# `slucajnost --report --tests window`, the peers' own work (the series' figures, the window's three
+# tests and the moving average), beside each script run once, and `slucajnost --version`, the
+# start alone. Every figure is shown as a ratio to
+# ours, and for whole processes ours as a share of each peer's (the goal: at most 0.10). Installs
+# nothing: a peer that is missing is skipped.
 #
 #   bench/peers.sh [FILE]      FILE defaults to the pipeline benchmark's own series of 65535 values
 #
@@ -100,8 +104,8 @@ if ! have_report; then
   exit 0
 fi
 # Commands as words, as hyperfine -N splits them: the file's path must hold no blank here.
-names=(ours)
-commands=("env QT_QPA_PLATFORM=offscreen $APP --report --k $K $FILE")
+names=(ours start)
+commands=("$APP --report --tests window --m $M --k $K $FILE" "$APP --version")
 if have_python; then
   names+=(numpy); commands+=("${NUMPY[*]} $PEERS/peer_stats.py $FILE $M $K 1")
 else skip numpy "$NO_PYTHON"; fi
@@ -134,6 +138,9 @@ else
   mapfile -t medians <"$WORK/whole.txt"
 fi
 for i in "${!names[@]}"; do
-  awk -v n="${names[$i]}" -v t="${medians[$i]}" -v o="${medians[0]}" \
-    'BEGIN { printf "  %-22s %8.2f ms, %5.2f times ours\n", n, t, t / o }'
+  awk -v n="${names[$i]}" -v t="${medians[$i]}" -v o="${medians[0]}" -v first="$i" \
+    'BEGIN { if (first == 0) printf "  %-22s %8.2f ms\n", n, t
+             else if (n == "start") printf "  %-22s %8.2f ms, the start alone (--version): %.2f of ours\n", n, t, t / o
+             else printf "  %-22s %8.2f ms, %5.2f times ours; ours is %.3f of it (goal: at most 0.10)\n", n, t, t / o, o / t }'
 done
+echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <clocale>
 #include <cmath>
@@ -17,7 +18,10 @@ namespace slc {
 
 namespace {
 
-char g_separator = '.';
+// Relaxed is enough: the separator orders no other memory, and the window's thread is the only
+// one that changes it while others run.
+std::atomic<char> g_separator{'.'};
+thread_local char t_separator = '\0';
 
 // The C library's own locale follows the environment once Qt starts; every number that
 // crosses it here is written and read in the "C" locale.
@@ -294,16 +298,23 @@ int WriteFifteenDigits(std::uint64_t v, char *out)
 
 } // namespace
 
-char DecimalSeparator() { return g_separator; }
-void SetDecimalSeparator(char separator) { g_separator = separator; }
+char DecimalSeparator()
+{
+    const char own = t_separator;
+    return own != '\0' ? own : g_separator.load(std::memory_order_relaxed);
+}
+void SetDecimalSeparator(char separator) { g_separator.store(separator, std::memory_order_relaxed); }
+void SetThreadDecimalSeparator(char separator) { t_separator = separator; }
+char ThreadDecimalSeparator() { return t_separator; }
 
 namespace {
 
 // The text of a non-zero value from its eighteen digits. Fifteen digits are taken with a
 // sixteenth digit of 5 or more rounding up: the two steps can differ from one rounding to
 // fifteen, and saved files depend on the result.
-std::string DigitsToText(const Digits18 &d, bool negative)
+char *DigitsToText(const Digits18 &d, bool negative, char *text)
 {
+    const char separator = DecimalSeparator();
     std::uint64_t fifteen = d.digits / 1000 + (d.digits % 1000 >= 500 ? 1 : 0);
     int e = d.exponent;
     if (fifteen == kTen18 / 1000) {
@@ -313,7 +324,6 @@ std::string DigitsToText(const Digits18 &d, bool negative)
     char digits[16];
     const int count = WriteFifteenDigits(fifteen, digits);
 
-    char text[48];
     char *out = text;
     if (negative)
         *out++ = '-';
@@ -328,7 +338,7 @@ std::string DigitsToText(const Digits18 &d, bool negative)
     if (e >= -4 && e <= 14) {
         if (e < 0) {
             *out++ = '0';
-            *out++ = g_separator;
+            *out++ = separator;
             zeros(-e - 1);
             put(digits, count);
         } else if (count <= e + 1) {
@@ -336,13 +346,13 @@ std::string DigitsToText(const Digits18 &d, bool negative)
             zeros(e + 1 - count);
         } else {
             put(digits, e + 1);
-            *out++ = g_separator;
+            *out++ = separator;
             put(digits + e + 1, count - e - 1);
         }
     } else {
         *out++ = digits[0];
         if (count > 1) {
-            *out++ = g_separator;
+            *out++ = separator;
             put(digits + 1, count - 1);
         }
         *out++ = 'E';
@@ -351,7 +361,13 @@ std::string DigitsToText(const Digits18 &d, bool negative)
         char exponent[8];
         put(exponent, WriteDigits(static_cast<std::uint64_t>(e < 0 ? -e : e), exponent));
     }
-    return std::string(text, out);
+    return out;
+}
+
+std::string DigitsToText(const Digits18 &d, bool negative)
+{
+    char text[ValueTextLongest];
+    return std::string(text, DigitsToText(d, negative, text));
 }
 
 } // namespace
@@ -379,6 +395,20 @@ std::string ValueToText(double value)
     return DigitsToText(d, (bits >> 63) != 0);
 }
 
+char *WriteValueText(double value, char *text)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    Digits18 d;
+    if (biased == 0 || biased == 0x7ff
+        || !IntegerDigits((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52), biased - 1075, d)) {
+        const std::string written = ValueToText(static_cast<Extended>(value));
+        std::memcpy(text, written.data(), written.size());
+        return text + written.size();
+    }
+    return DigitsToText(d, (bits >> 63) != 0, text);
+}
+
 Extended TextToValue(std::string_view text)
 {
     const auto fail = [&]() { return EConvertError::NotFloat(text); };
@@ -398,7 +428,7 @@ Extended TextToValue(std::string_view text)
     const std::string_view whole = digitRun();
     bool separator = false;
     std::string_view fraction;
-    if (i < n && text[i] == g_separator) {
+    if (i < n && text[i] == DecimalSeparator()) {
         ++i;
         separator = true;
         fraction = digitRun();

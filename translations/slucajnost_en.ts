@@ -198,6 +198,9 @@
                           mann_kendall, cox_stuart, bartels, periodogram, bds,
                           window; &quot;window&quot; su podaci serije i tri testa prozora,
                           &quot;all&quot; sve (podrazumevano all)
+      --jobs N            koliko fajlova se obradjuje u isto vreme, od 1 do 256
+                          (podrazumevano broj jezgara); izlaz je isti kao sa 1:
+                          fajl po fajl, redom kojim su navedeni
 
       --column KOLONA     cita svaki FAJL kao tabelu (CSV, TSV, .xlsx, .ods) i uzima
                           KOLONU: broj od 1, ili ime iz zaglavlja (name:IME za ime od
@@ -256,6 +259,9 @@ upisan, 2 kad je poziv pogresan.
                           mann_kendall, cox_stuart, bartels, periodogram, bds,
                           window; &quot;window&quot; is the series&apos; figures and the window&apos;s
                           three tests, &quot;all&quot; everything (default all)
+      --jobs N            how many files are worked on at the same time, from 1 to 256
+                          (default the number of cores); the output is the same as
+                          with 1: file by file, in the order they are given
 
       --column COLUMN     reads each FILE as a table (CSV, TSV, .xlsx, .ods) and takes
                           COLUMN: a number from 1, or a name from the header (name:NAME

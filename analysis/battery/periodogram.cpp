@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -15,12 +16,44 @@ namespace slc {
 
 namespace {
 
-// FFTW's planner keeps global state: plans are made and destroyed under one lock; a plan then
-// runs on its own arrays without it.
+// FFTW's planner keeps global state: plans are made under one lock, once for each length (within
+// a bound), and kept; running a kept plan on other arrays of the same alignment needs no lock, so
+// a batch of series of one length plans once however many threads work on it.
 std::mutex &PlannerLock()
 {
     static std::mutex lock;
     return lock;
+}
+
+// The lengths of the kept plans together: their tables stay within some tens of megabytes
+// whatever lengths a batch holds.
+constexpr std::size_t KeptLength = std::size_t(1) << 20;
+
+// The plan of a real transform of n values from FFTW's own arrays; owned by the table when kept
+// (`kept` true), else the caller destroys it with DestroyPlan.
+fftw_plan PlanFor(std::size_t n, double *in, fftw_complex *out, bool &kept)
+{
+    // Never destroyed: the plans stay reachable until the end of the program.
+    static auto *const plans = new std::map<std::size_t, fftw_plan>;
+    static std::size_t keptLength = 0;
+    const std::lock_guard<std::mutex> hold(PlannerLock());
+    if (const auto found = plans->find(n); found != plans->end()) {
+        kept = true;
+        return found->second;
+    }
+    const fftw_plan plan = fftw_plan_dft_r2c_1d(int(n), in, out, FFTW_ESTIMATE);
+    kept = keptLength + n <= KeptLength;
+    if (kept) {
+        plans->emplace(n, plan);
+        keptLength += n;
+    }
+    return plan;
+}
+
+void DestroyPlan(fftw_plan plan)
+{
+    const std::lock_guard<std::mutex> hold(PlannerLock());
+    fftw_destroy_plan(plan);
 }
 
 struct FftwFree {
@@ -37,18 +70,14 @@ std::vector<double> Ordinates(std::span<const double> values, std::size_t q)
     const long double mean = total / static_cast<long double>(n);
     std::unique_ptr<double, FftwFree> in(fftw_alloc_real(n));
     std::unique_ptr<fftw_complex, FftwFree> out(fftw_alloc_complex(n / 2 + 1));
-    fftw_plan plan;
-    {
-        const std::lock_guard<std::mutex> hold(PlannerLock());
-        plan = fftw_plan_dft_r2c_1d(int(n), in.get(), out.get(), FFTW_ESTIMATE);
-    }
+    bool kept = false;
+    const fftw_plan plan = PlanFor(n, in.get(), out.get(), kept);
     for (std::size_t t = 0; t < n; ++t)
         in.get()[t] = static_cast<double>(values[t] - mean);
-    fftw_execute(plan);
-    {
-        const std::lock_guard<std::mutex> hold(PlannerLock());
-        fftw_destroy_plan(plan);
-    }
+    // The arrays come from fftw_alloc, aligned as the ones a kept plan was made for.
+    fftw_execute_dft_r2c(plan, in.get(), out.get());
+    if (!kept)
+        DestroyPlan(plan);
     std::vector<double> ordinates(q);
     for (std::size_t k = 1; k <= q; ++k) {
         const double re = out.get()[k][0], im = out.get()[k][1];

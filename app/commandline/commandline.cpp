@@ -15,10 +15,13 @@
 #include "simulation/randomsource.h"
 #include "simulation/simulator.h"
 #include "app/reportformat/reportformat.h"
+#include "app/commandline/inorder.h"
 
 #include "platform/language.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +29,7 @@
 #include <QJsonObject>
 #include <QTextStream>
 #include <algorithm>
+#include <charconv>
 #include <exception>
 #include <memory>
 #include <string>
@@ -51,14 +55,15 @@ QString ErrorText(const std::exception &error)
     return ErrorBoxText(TrText(std::string_view(error.what())));
 }
 
-// Puts a decimal separator in force until the end of the scope.
+// Puts a decimal separator in force on this thread until the end of the scope; the files read on
+// other threads at the same time keep the locale's.
 class SeparatorInForce {
 public:
-    explicit SeparatorInForce(char separator) : m_previous(DecimalSeparator())
+    explicit SeparatorInForce(char separator) : m_previous(ThreadDecimalSeparator())
     {
-        SetDecimalSeparator(separator);
+        SetThreadDecimalSeparator(separator);
     }
-    ~SeparatorInForce() { SetDecimalSeparator(m_previous); }
+    ~SeparatorInForce() { SetThreadDecimalSeparator(m_previous); }
     SeparatorInForce(const SeparatorInForce &) = delete;
     SeparatorInForce &operator=(const SeparatorInForce &) = delete;
 
@@ -189,7 +194,7 @@ std::vector<double> ReadSeries(const QString &name, QIODevice &standardInput)
 // Reads the file under the locale's separator, as the window does, and then makes every text
 // of the report under `outputSeparator`.
 FileReport ReportFile(const QString &name, const ReportRequest &request, char outputSeparator,
-                      QIODevice &standardInput)
+                      const std::string &program, QIODevice &standardInput)
 {
     FileReport file;
     file.name = name;
@@ -210,8 +215,7 @@ FileReport ReportFile(const QString &name, const ReportRequest &request, char ou
     settings.tests = request.tests;
     file.report = BuildReport(values, settings);
     file.report->meta.source = name.toStdString();
-    file.report->meta.program = (QCoreApplication::applicationName() + QLatin1Char(' ')
-                                 + QCoreApplication::applicationVersion()).toStdString();
+    file.report->meta.program = program;
     // The window's own run is part of the report, its failure kept as the message it raised.
     if (!file.report->window.failure.empty())
         file.errors.append(ErrorBoxText(TrText(file.report->window.failure)));
@@ -237,21 +241,38 @@ QString AverageHeading(std::uint16_t k)
 
 // The file's name, the eight labels in the window's reading order (a label the run did not
 // reach is empty, as on a window just opened; none when --tests leaves the window out), the
-// moving average's points, then the report.
-void WriteText(QTextStream &out, const FileReport &file)
+// moving average's points, then the report; in UTF-8, as the output stream writes text.
+void WriteText(QByteArray &out, const FileReport &file)
 {
-    out << QCoreApplication::translate("CommandLine", "Fajl: %1").arg(file.name) << '\n';
+    out += QCoreApplication::translate("CommandLine", "Fajl: %1").arg(file.name).toUtf8();
+    out += '\n';
     if (!file.report)
         return;
     if (Selects(file.report->settings, "window"))
-        for (const std::optional<std::string> &label : file.report->window.lines)
-            out << TrText(label.value_or(std::string())) << '\n';
+        for (const std::optional<std::string> &label : file.report->window.lines) {
+            if (label)
+                out += TrText(*label).toUtf8();
+            out += '\n';
+        }
     if (file.k) {
-        out << AverageHeading(*file.k) << '\n';
-        for (const auto &[x, y] : file.average)
-            out << qint64(x) << '\t' << Text(ValueToText(y)) << '\n';
+        out += AverageHeading(*file.k).toUtf8();
+        out += '\n';
+        // 65435 points of a long series: written straight into the bytes, with no string or
+        // stream call per number.
+        const qsizetype start = out.size();
+        out.resize(start + qsizetype(file.average.size()) * qsizetype(24 + ValueTextLongest));
+        char *const first = out.data() + start;
+        char *at = first;
+        for (const auto &[x, y] : file.average) {
+            at = std::to_chars(at, at + 24, qint64(x)).ptr;
+            *at++ = '\t';
+            at = WriteValueText(y, at);
+            *at++ = '\n';
+        }
+        out.truncate(start + (at - first));
     }
-    out << '\n' << ReportText(*file.report);
+    out += '\n';
+    out += ReportText(*file.report).toUtf8();
 }
 
 // The moving average as a section of the report: k, then the mean at each x from k on.
@@ -280,14 +301,14 @@ QList<ReportSection> Sections(const FileReport &file)
 }
 
 // The report's rows, each begun with the file's name; then the file's errors, if any.
-void WriteCsv(QTextStream &out, const FileReport &file)
+void WriteCsv(QByteArray &out, const FileReport &file)
 {
     const QString lead = CsvField(file.name) + QLatin1Char(',');
     ReportSection errors{QStringLiteral("errors"), QString(), {}, QString()};
     for (qsizetype i = 0; i < file.errors.size(); ++i)
         errors.rows.append({QStringLiteral("error"), QString(), ReportRow::Kind::Text, 0.0,
                             file.errors[i], int(i + 1), QString()});
-    out << SectionsCsv(Sections(file) + QList<ReportSection>{errors}, lead);
+    out += SectionsCsv(Sections(file) + QList<ReportSection>{errors}, lead).toUtf8();
 }
 
 QJsonObject JsonFile(const FileReport &file)
@@ -300,42 +321,125 @@ QJsonObject JsonFile(const FileReport &file)
     return object;
 }
 
+// The JSON output is the indented document {"files": [...]}, written a file at a time: its
+// opening, each file's object as an element of the array, the separator of two elements, the end.
+const QString JsonOpening = QStringLiteral("{\n    \"files\": [\n");
+const QString JsonSeparator = QStringLiteral(",\n");
+const QString JsonClosing = QStringLiteral("\n    ]\n}\n");
+
+// The file's object as the indented document writes it two levels deep, without a line end:
+// its own document's lines, each indented by two levels (a text inside holds no line end).
+QByteArray JsonElement(const FileReport &file)
+{
+    const QByteArray document = QJsonDocument(JsonFile(file)).toJson(QJsonDocument::Indented);
+    const QByteArray indent(8, ' ');
+    QByteArray element;
+    element.reserve(document.size() + document.count('\n') * indent.size());
+    qsizetype start = 0;
+    for (qsizetype end; (end = document.indexOf('\n', start)) >= 0; start = end + 1) {
+        if (start > 0)
+            element += '\n';
+        element += indent;
+        element += QByteArrayView(document).sliced(start, end - start);
+    }
+    return element;
+}
+
+// What one file gives each stream, made apart from the streams: files can then be made on several
+// threads and still be written whole and in order.
+struct FileOutput {
+    QByteArray out;   // UTF-8
+    QString err;
+    bool tested = false;
+};
+
+FileOutput OutputOf(const FileReport &file, ReportFormat format)
+{
+    FileOutput output;
+    output.tested = file.errors.isEmpty();
+    {
+        QTextStream err(&output.err);
+        if (!file.imported.isEmpty())
+            err << file.name << ": " << file.imported << '\n';
+        for (const QString &error : file.errors)
+            err << file.name << ": " << error << '\n';
+    }
+    if (format == ReportFormat::Json) {
+        output.out = JsonElement(file);
+        return output;
+    }
+    if (format == ReportFormat::Text)
+        WriteText(output.out, file);
+    else
+        WriteCsv(output.out, file);
+    return output;
+}
+
+// Bytes after what `out` holds: straight to its device (a long report is never decoded into text
+// and encoded again), else, on a stream of a string, through the stream.
+void WriteBytes(QTextStream &out, const QByteArray &bytes)
+{
+    out.flush();
+    QIODevice *device = out.device();
+    if (!device) {
+        out << bytes;
+        return;
+    }
+    device->write(bytes);
+    if (auto *file = qobject_cast<QFileDevice *>(device))
+        file->flush();
+}
+
 } // namespace
 
 int RunReport(const ReportRequest &request, QIODevice &standardInput, QTextStream &out,
               QTextStream &err)
 {
+    // Everything the files share is settled here, before any thread starts.
     const char outputSeparator = request.format == ReportFormat::Text ? DecimalSeparator() : '.';
+    const std::string program = (QCoreApplication::applicationName() + QLatin1Char(' ')
+                                 + QCoreApplication::applicationVersion()).toStdString();
+    const auto files = std::size_t(request.files.size());
+    const auto make = [&](std::size_t i, QIODevice &input) {
+        return OutputOf(ReportFile(request.files[qsizetype(i)], request, outputSeparator, program, input),
+                        request.format);
+    };
+
     bool allTested = true;
-    QJsonArray json;
     if (request.format == ReportFormat::Csv)
         out << "file,test,name,value,reason\n";
-    for (qsizetype i = 0; i < request.files.size(); ++i) {
-        const FileReport file = ReportFile(request.files[i], request, outputSeparator,
-                                           standardInput);
-        allTested = allTested && file.errors.isEmpty();
-        if (!file.imported.isEmpty())
-            err << file.name << ": " << file.imported << '\n';
-        for (const QString &error : file.errors)
-            err << file.name << ": " << error << '\n';
+    if (request.format == ReportFormat::Json)
+        out << JsonOpening;
+    const auto write = [&](std::size_t i, const FileOutput &file) {
+        allTested = allTested && file.tested;
+        err << file.err;
         err.flush();
-        switch (request.format) {
-        case ReportFormat::Text:
-            if (i > 0)
-                out << '\n';
-            WriteText(out, file);
-            break;
-        case ReportFormat::Csv:
-            WriteCsv(out, file);
-            break;
-        case ReportFormat::Json:
-            json.append(JsonFile(file));
-            break;
-        }
-        out.flush();
+        if (i > 0 && request.format == ReportFormat::Text)
+            out << '\n';
+        if (i > 0 && request.format == ReportFormat::Json)
+            out << JsonSeparator;
+        WriteBytes(out, file.out);
+    };
+
+    const unsigned jobs = unsigned(std::max(request.jobs, 1));
+    if (jobs == 1 || files == 1) {
+        for (std::size_t i = 0; i < files; ++i)
+            write(i, make(i, standardInput));
+    } else {
+        // The first "-" reads the standard input, on whichever thread makes it; a later one finds
+        // the input at its end, as it would reading after the first.
+        const qsizetype firstDash = request.files.indexOf(StandardInputName);
+        MakeInOrder(files, jobs, 2 * std::size_t(jobs), [&](std::size_t i) {
+            if (qsizetype(i) == firstDash)
+                return make(i, standardInput);
+            QBuffer atItsEnd;
+            atItsEnd.open(QIODevice::ReadOnly);
+            return make(i, atItsEnd);
+        }, write);
     }
     if (request.format == ReportFormat::Json)
-        out << QJsonDocument(QJsonObject{{QStringLiteral("files"), json}}).toJson(QJsonDocument::Indented);
+        out << JsonClosing;
+    out.flush();
     return allTested ? ExitSuccess : ExitFailure;
 }
 
@@ -443,6 +547,9 @@ QString UsageText()
         "                          mann_kendall, cox_stuart, bartels, periodogram, bds,\n"
         "                          window; \"window\" su podaci serije i tri testa prozora,\n"
         "                          \"all\" sve (podrazumevano all)\n"
+        "      --jobs N            koliko fajlova se obradjuje u isto vreme, od 1 do 256\n"
+        "                          (podrazumevano broj jezgara); izlaz je isti kao sa 1:\n"
+        "                          fajl po fajl, redom kojim su navedeni\n"
         "\n"
         "      --column KOLONA     cita svaki FAJL kao tabelu (CSV, TSV, .xlsx, .ods) i uzima\n"
         "                          KOLONU: broj od 1, ili ime iz zaglavlja (name:IME za ime od\n"

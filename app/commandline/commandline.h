@@ -44,10 +44,14 @@ struct ReportRequest {
     // told on the error stream, one line per file.
     std::optional<ImportRequest> import;
     std::vector<std::string> tests;  // the sections of the report; empty: all of them
+    int jobs = 1;                    // files worked on at once; 1 works on one after another
 };
 
-// Reads and tests every file in turn and writes the results to `out`, each failure to `err`
-// after the file's name. ExitSuccess when every file was read and tested, else ExitFailure.
+// Reads and tests every file and writes the results to `out`, each failure to `err` after the
+// file's name, file after file in the order given, whatever the number of jobs: each file's
+// output is written whole, its error lines just before it. The standard input is read once, for
+// the first "-"; a later "-" finds it at its end. ExitSuccess when every file was read and
+// tested, else ExitFailure.
 int RunReport(const ReportRequest &request, QIODevice &standardInput, QTextStream &out,
               QTextStream &err);
 

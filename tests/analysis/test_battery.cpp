@@ -15,12 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
 #include <numeric>
 #include <string>
+#include <thread>
 #include <vector>
 
 using slc::Figure;
@@ -273,6 +275,42 @@ TEST(Battery, BoxPierceAndPacfAgainstStatsmodels)
     ExpectFigure(f.q, none, 0, "Q of a constant series");
     ExpectFigure(f.p, none, 0, "p of a constant series");
     EXPECT_EQ(f.pacf.reason, constant.autocorrelation.r.reason);
+}
+
+// The transform's plans are made once for a length and then shared: the series of a few lengths,
+// each many times on four threads at once, give the ordinates of one thread bit for bit.
+TEST(Battery, PeriodogramOnThreadsAtOnceAsOnOne)
+{
+    std::vector<std::vector<double>> series;
+    for (const S s : {S::Lcg500, S::Noise500, S::Ramp, S::Ties})
+        series.push_back(Values(s));
+    for (std::size_t n : {4999u, 5000u, 777u}) {
+        std::vector<double> values(n);
+        for (std::size_t i = 0; i < n; ++i)
+            values[i] = std::sin(double(i) * 0.37) + double(i % 13);
+        series.push_back(values);
+    }
+    std::vector<std::vector<double>> alone;
+    for (const std::vector<double> &values : series)
+        alone.push_back(slc::PeriodogramTest(values).ordinates.values);
+    std::vector<std::vector<std::vector<double>>> together(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < together.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round)
+                for (const std::vector<double> &values : series)
+                    together[t].push_back(slc::PeriodogramTest(values).ordinates.values);
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+    for (const auto &results : together)
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            const std::vector<double> &expected = alone[i % series.size()];
+            ASSERT_EQ(results[i].size(), expected.size());
+            for (std::size_t k = 0; k < expected.size(); ++k)
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(results[i][k]), std::bit_cast<std::uint64_t>(expected[k]))
+                    << "series " << i % series.size() << ", k = " << k + 1;
+        }
 }
 
 // The periodogram from numpy: |fft(x - mean)[1 .. q]|^2 / n, its argmax k and g = max / sum;

@@ -15,6 +15,7 @@
 #include <locale.h>
 #include <random>
 #include <string>
+#include <thread>
 
 using slc::Extended;
 using slctest::SeparatorScope;
@@ -185,6 +186,44 @@ TEST(ValueToTextFast, DoublesGiveTheTextOfTheirExtendedValue)
                                              static_cast<int>(bits % 200) - 100));
         ASSERT_EQ(slc::ValueToText(d), slc::ValueToText(static_cast<Extended>(d))) << std::hexfloat << d;
     }
+}
+
+// The report's writer of many values puts the same text where it is told, specials included.
+TEST(ValueToTextFast, WrittenInPlaceAsTheText)
+{
+    std::mt19937_64 random(19);
+    const double specials[] = {0.0, -0.0, 1e-310, -4.9e-324, DBL_MIN, DBL_MAX, -DBL_MAX, 1e-5, -1.234567890123456e-300};
+    char text[slc::ValueTextLongest + 8];
+    for (int i = 0; i < 200000 + int(std::size(specials)); ++i) {
+        const double d = i < int(std::size(specials)) ? specials[i] : std::bit_cast<double>(random());
+        if (!std::isfinite(d))
+            continue;
+        const char *end = slc::WriteValueText(d, text);
+        ASSERT_LE(std::size_t(end - text), slc::ValueTextLongest);
+        ASSERT_EQ(std::string(static_cast<const char *>(text), end), slc::ValueToText(d)) << std::hexfloat << d;
+    }
+}
+
+// A thread's own separator is in force on it alone: the other threads keep the program's, and
+// '\0' gives the thread back to the program's.
+TEST(ValueToTextFast, AThreadsOwnSeparatorIsNotSeenByTheOthers)
+{
+    SeparatorScope comma(',');
+    slc::SetThreadDecimalSeparator('.');
+    std::string onAnother;
+    Extended readOnAnother = 0;
+    std::thread([&] {
+        onAnother = slc::ValueToText(2.5);
+        readOnAnother = slc::TextToValue("1,25");
+    }).join();
+    EXPECT_EQ(onAnother, "2,5");
+    EXPECT_EQ(readOnAnother, 1.25L);
+    EXPECT_EQ(slc::ValueToText(2.5), "2.5");
+    EXPECT_EQ(slc::TextToValue("1.25"), 1.25L);
+    EXPECT_EQ(slc::ThreadDecimalSeparator(), '.');
+    slc::SetThreadDecimalSeparator('\0');
+    EXPECT_EQ(slc::ValueToText(2.5), "2,5");
+    EXPECT_EQ(slc::DecimalSeparator(), ',');
 }
 
 // strtold on the text rebuilt in the C locale's form, as TextToValue used to convert every text.

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,7 +37,7 @@ struct Outcome {
 
 // Runs the program in the test data folder under `locale`, with `input` on its standard input.
 Outcome Slucajnost(const QStringList &arguments, const QByteArray &input = {},
-            const QString &locale = QStringLiteral("C"))
+            const QString &locale = QStringLiteral("C"), const QString &program = Executable)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -53,7 +54,7 @@ Outcome Slucajnost(const QStringList &arguments, const QByteArray &input = {},
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(DataFolder);
-    process.start(Executable, arguments);
+    process.start(program, arguments);
     EXPECT_TRUE(process.waitForStarted());
     process.write(input);
     process.closeWriteChannel();
@@ -475,6 +476,67 @@ TEST(CommandLineReport, AFailedImportNamesTheRowAndTheOtherFilesGoOn)
     EXPECT_EQ(missing.status, 1);
 }
 
+// Files worked on at once are written as one job writes them, byte for byte on each stream:
+// a long series first, so that the short ones after it are done before it; a missing file and a
+// series that stops the run in the middle; the standard input twice (the second "-" finds it at
+// its end, as one job finds it); more files than the jobs keep ahead of the one being written.
+TEST(CommandLineReport, SeveralJobsWriteWhatOneJobWrites)
+{
+    const QTemporaryDir folder;
+    const QString longSeries = folder.filePath(QStringLiteral("long.txt"));
+    ASSERT_EQ(Slucajnost({"--simulate", "Slucajna", "--n", "20000", "--seed", "3", "--output", longSeries}).status, 0);
+    QStringList files = {longSeries, "six.txt", "ten.txt", "missing.txt", "-", "constant.txt",
+                         "comma.txt", longSeries, "-"};
+    for (int i = 0; i < 4; ++i)
+        files << "sixty.txt" << "ten.txt" << "six.txt";
+    const QByteArray input = QByteArray::fromStdString(ReadFile(DataFolder + "/ten.txt"));
+    const struct {
+        const char *locale;
+        QStringList options;
+    } cases[] = {
+        {"C", {"--m", "1", "--k", "3"}},
+        {"de_DE.UTF-8", {"--k", "2", "--tests", "window,runs"}},
+        {"de_DE.UTF-8", {"--m", "1", "--k", "2", "--format", "csv"}},
+        {"C", {"--m", "1", "--format", "json"}},
+        {"C", {"--m", "1", "--k", "0", "--column", "1", "--format", "csv"}},
+        // The translation looked up on every thread at once.
+        {"de_DE.UTF-8", {"--lang", "en", "--m", "1", "--k", "2", "--format", "csv"}},
+        {"C", {"--lang", "en", "--m", "1", "--k", "2"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString() + " under " + c.locale);
+        const QStringList arguments = QStringList{"--report"} + c.options + files;
+        const Outcome one = Slucajnost(QStringList{"--jobs", "1"} + arguments, input, QLatin1String(c.locale));
+        const Outcome four = Slucajnost(QStringList{"--jobs", "4"} + arguments, input, QLatin1String(c.locale));
+        EXPECT_EQ(four.out, one.out);
+        EXPECT_EQ(four.err, one.err);
+        EXPECT_EQ(four.status, one.status);
+        EXPECT_EQ(one.status, 1);
+        EXPECT_NE(one.err.find("missing.txt: Cannot open file missing.txt.\n"), std::string::npos) << one.err;
+        // Each file's output comes whole and in order: one heading or record per file.
+        if (c.options.contains("json")) {
+            const QJsonArray written = QJsonDocument::fromJson(QByteArray::fromStdString(one.out))
+                                           .object().value(QStringLiteral("files")).toArray();
+            ASSERT_EQ(written.size(), files.size());
+            for (qsizetype i = 0; i < files.size(); ++i)
+                EXPECT_EQ(written[i].toObject().value(QStringLiteral("file")).toString(), files[i]);
+        } else if (!c.options.contains("csv")) {
+            std::size_t at = 0;
+            for (const QString &file : files) {
+                const std::string heading = c.options.contains("en") ? "File: " : "Fajl: ";
+                at = one.out.find(heading + file.toStdString() + "\n", at);
+                ASSERT_NE(at, std::string::npos) << file.toStdString();
+                ++at;
+            }
+        }
+    }
+
+    // The first "-" had the input: ten's labels follow its heading.
+    const Outcome dashes = Slucajnost({"--report", "--jobs", "3", "--m", "1", "-", "six.txt", "-"}, input);
+    EXPECT_EQ(Heads(dashes.out).substr(0, 8 + TenLabels.size()), "Fajl: -\n" + TenLabels);
+    EXPECT_EQ(dashes.err, "-: Invalid floating point operation.\n");
+}
+
 // Without --column a file is read as a series file, as before: the table is refused.
 TEST(CommandLineReport, WithoutColumnATableIsReadAsASeriesFile)
 {
@@ -542,6 +604,12 @@ TEST(CommandLineUsage, ACommandLineThatCannotBeTakenGivesStatusTwoAndTheUsage)
         {{"--simulate", "t", "--seed", "18446744073709551616"},
          "vrednost opcije --seed nije ceo broj od 0 do 18446744073709551615: '18446744073709551616'"},
         {{"--simulate"}, "opciji --simulate nedostaje vrednost"},
+        {{"--report", "--jobs", "0", "six.txt"}, "vrednost opcije --jobs nije ceo broj od 1 do 256: '0'"},
+        {{"--report", "--jobs", "x", "six.txt"}, "vrednost opcije --jobs nije ceo broj od 1 do 256: 'x'"},
+        {{"--report", "--jobs", "257", "six.txt"}, "vrednost opcije --jobs nije ceo broj od 1 do 256: '257'"},
+        {{"--report", "six.txt", "--jobs"}, "opciji --jobs nedostaje vrednost"},
+        {{"--simulate", "t", "--jobs", "2"}, "opcija --jobs ide samo uz --report"},
+        {{"six.txt", "--jobs", "2"}, "opcija --jobs ide samo uz --report"},
         // The window's command line, refused before any display is needed...
         {{"--reprot", "six.txt"}, "nepoznata opcija --reprot"},
         {{"six.txt", "--k", "5"}, "opcija --k ide samo uz --report"},
@@ -557,6 +625,30 @@ TEST(CommandLineUsage, ACommandLineThatCannotBeTakenGivesStatusTwoAndTheUsage)
         EXPECT_EQ(outcome.err, "slucajnost: " + c.message + "\n\n" + usage);
         EXPECT_EQ(outcome.out, "");
     }
+}
+
+// The program copied alone into a folder of its own: the report needs nothing beside it; the
+// window's command line names the window program that it did not find.
+TEST(CommandLineUsage, WithoutItsWindowProgramTheReportRunsAndTheWindowIsRefused)
+{
+    QTemporaryDir folder;
+    const QString base = QFileInfo(folder.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir(base).mkdir(QStringLiteral("bin")));
+    const QString alone = base + QStringLiteral("/bin/slucajnost");
+    ASSERT_TRUE(QFile::copy(Executable, alone));
+
+    const QStringList arguments = {"--report", "--m", "2", "--k", "1", "ten.txt"};
+    const Outcome report = Slucajnost(arguments, {}, QStringLiteral("C"), alone);
+    EXPECT_EQ(report.status, 0);
+    EXPECT_EQ(report.err, "");
+    EXPECT_EQ(report.out, Slucajnost(arguments).out);
+
+    const Outcome window = Slucajnost({"six.txt"}, {}, QStringLiteral("C"), alone);
+    EXPECT_EQ(window.status, 1);
+    const QString expected = QDir::cleanPath(base + QStringLiteral("/bin/" SLUCAJNOST_WINDOW_FOLDER
+                                                                   "/slucajnost-window"));
+    EXPECT_EQ(window.err, "slucajnost: nema programa prozora (" + expected.toStdString() + ")\n");
+    EXPECT_EQ(window.out, "");
 }
 
 class CommandLineSimulation : public ::testing::Test {

@@ -115,6 +115,7 @@ TEST_F(Package, HoldsTheProgramAndItsFilesUnderUsrAndDebiansCheckersAcceptIt)
     files.sort();
     QStringList expected = {
         QStringLiteral("-rwxr-xr-x ./usr/bin/slucajnost"),
+        QStringLiteral("-rwxr-xr-x ./usr/libexec/slucajnost/slucajnost-window"),
         QStringLiteral("-rw-r--r-- ./usr/share/applications/slucajnost.desktop"),
         QStringLiteral("-rw-r--r-- ./usr/share/bash-completion/completions/slucajnost"),
         QStringLiteral("-rw-r--r-- ./usr/share/doc/slucajnost/changelog.Debian.gz"),
@@ -221,6 +222,34 @@ TEST_F(Package, InstalledProgramShowsItsVersionAndReportsASeries)
     EXPECT_NE(packaged.output.find("Fajl: "), std::string::npos) << packaged.output;
     EXPECT_NE(packaged.output.find("Pokretna sredina, k = 1\n"), std::string::npos) << packaged.output;
     EXPECT_EQ(packaged.output, Execute(Program, report, true, environment).output);
+}
+
+// The program loads Qt Core and no window library; the window's command line reaches the
+// installed window program, whose own application takes Qt's -platform before it refuses --bogus.
+TEST_F(Package, InstalledProgramLoadsNoWindowLibraryAndFindsItsWindow)
+{
+    const QString unpacked = Unpacked();
+    const QString installed = unpacked + "/usr/bin/slucajnost";
+    const Outcome dynamic = Execute(Tool("readelf"), {QStringLiteral("--dynamic"), installed}, true);
+    ASSERT_EQ(dynamic.status, 0) << dynamic.errors;
+    QStringList qtLibraries;
+    const QRegularExpression needed(QStringLiteral("\\(NEEDED\\).*\\[(libQt6[A-Za-z]*)\\."));
+    for (auto it = needed.globalMatch(QString::fromStdString(dynamic.output)); it.hasNext();)
+        qtLibraries.append(it.next().captured(1));
+    EXPECT_EQ(qtLibraries, QStringList{QStringLiteral("libQt6Core")}) << dynamic.output;
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // A runtime folder of the user's own, as a desktop session has, or Qt warns of its own.
+    const QTemporaryDir runtimeFolder;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+    const Outcome window = Execute(installed,
+                                   {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                    QStringLiteral("--bogus")},
+                                   true, environment);
+    EXPECT_EQ(window.status, 2);
+    EXPECT_EQ(window.errors.rfind("slucajnost: nepoznata opcija --bogus\n\n", 0), 0u) << window.errors;
+    EXPECT_EQ(window.output, "");
 }
 
 // The completion function as bash calls it: the words of the line, the last one being completed.
