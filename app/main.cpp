@@ -431,7 +431,34 @@ int main(int argc, char *argv[])
     }
 
 #ifndef SLUCAJNOST_WINDOW_PROGRAM
-    return slc::StartWindowProgram(argv);
+    const slc::WindowProgramFailure failure = slc::StartWindowProgram(argv);
+    // Said in the language the window would have spoken.
+    QCoreApplication application(argc, argv);
+    {
+        QCommandLineParser parser;
+        Parse(parser, options, Arguments(argc, argv));
+        try {
+            InstallLanguageOption(parser, options, slc::SavedLanguage());
+        } catch (const UsageError &) {
+        }
+    }
+    const QString place = QString::fromStdString(failure.place);
+    const QString error = QString::fromStdString(failure.error);
+    QString message;
+    switch (failure.kind) {
+    case slc::WindowProgramFailure::Kind::UnknownPlace:
+        message = QCoreApplication::translate("CommandLine", "mesto programa nije poznato: %1").arg(error);
+        break;
+    case slc::WindowProgramFailure::Kind::NotStarted:
+        message = QCoreApplication::translate("CommandLine", "program prozora %1 se ne pokrece: %2")
+                      .arg(place, error);
+        break;
+    case slc::WindowProgramFailure::Kind::Missing:
+        message = QCoreApplication::translate("CommandLine", "nema programa prozora (%1)").arg(place);
+        break;
+    }
+    QTextStream(stderr) << ProgramName << ": " << message << '\n';
+    return slc::ExitFailure;
 #else
     // The window's application takes Qt's own options (-platform, -style ...) out first.
     QApplication application(argc, argv);

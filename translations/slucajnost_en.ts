@@ -299,6 +299,18 @@ Exit status: 0 when everything was done, 1 when a file was not read, tested or
 written, 2 when the command line is wrong.
 </translation>
     </message>
+    <message>
+        <source>mesto programa nije poznato: %1</source>
+        <translation>the program&apos;s place is not known: %1</translation>
+    </message>
+    <message>
+        <source>program prozora %1 se ne pokrece: %2</source>
+        <translation>the window&apos;s program %1 does not start: %2</translation>
+    </message>
+    <message>
+        <source>nema programa prozora (%1)</source>
+        <translation>the window&apos;s program is missing (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

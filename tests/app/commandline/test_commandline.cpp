@@ -649,6 +649,9 @@ TEST(CommandLineUsage, WithoutItsWindowProgramTheReportRunsAndTheWindowIsRefused
                                                                    "/slucajnost-window"));
     EXPECT_EQ(window.err, "slucajnost: nema programa prozora (" + expected.toStdString() + ")\n");
     EXPECT_EQ(window.out, "");
+    const Outcome english = Slucajnost({"--lang", "en", "six.txt"}, {}, QStringLiteral("C"), alone);
+    EXPECT_EQ(english.status, 1);
+    EXPECT_EQ(english.err, "slucajnost: the window's program is missing (" + expected.toStdString() + ")\n");
 }
 
 class CommandLineSimulation : public ::testing::Test {
