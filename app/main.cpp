@@ -4,6 +4,7 @@
 // (windowprogram.h), which is this file again with the window (SLUCAJNOST_WINDOW_PROGRAM).
 #include "analysis/testlist.h"
 #include "app/commandline/commandline.h"
+#include "app/commandline/heap.h"
 #ifdef SLUCAJNOST_WINDOW_PROGRAM
 #include "app/pictures/pictures.h"
 #include "app/window/startfiles.h"
@@ -324,6 +325,8 @@ int RunWithoutWindow(int argc, char *argv[], const QCommandLineParser &parser,
             << '\n';
         return slc::ExitSuccess;
     }
+    if (parser.isSet(options.report))
+        slc::PrepareReportHeap();
     try {
         if (!parsed)
             throw ParseError(parser);
