@@ -120,6 +120,8 @@ TEST_F(Package, HoldsTheProgramAndItsFilesUnderUsrAndDebiansCheckersAcceptIt)
         QStringLiteral("-rw-r--r-- ./usr/share/bash-completion/completions/slucajnost"),
         QStringLiteral("-rw-r--r-- ./usr/share/doc/slucajnost/changelog.Debian.gz"),
         QStringLiteral("-rw-r--r-- ./usr/share/doc/slucajnost/copyright"),
+        QStringLiteral("-rw-r--r-- ./usr/share/doc/slucajnost/manual.html"),
+        QStringLiteral("-rw-r--r-- ./usr/share/doc/slucajnost/manual_en.html"),
         QStringLiteral("-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/slucajnost.svg"),
         QStringLiteral("-rw-r--r-- ./usr/share/lintian/overrides/slucajnost"),
         QStringLiteral("-rw-r--r-- ./usr/share/man/man1/slucajnost.1.gz"),
