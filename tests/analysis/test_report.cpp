@@ -6,6 +6,8 @@
 #include "analysis/testrun.h"
 #include "seriesbuilder.h"
 
+#include "referenceseries.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,38 +20,11 @@
 using slc::Figure;
 using slc::RandomnessReport;
 using slctest::Bits;
+using slctest::Lcg;
+using slctest::S;
+using slctest::Values;
 
 namespace {
-
-// The series of the reference tables. The two long ones come from the minimal standard generator
-// x(k+1) = 16807 x(k) mod (2^31 - 1), x(0) = 12345, whose products stay exact in a double, so
-// R builds the same whole numbers (reference/report_reference.R).
-enum class S { UpDown, Ramp, Alternating, Constant, Ties, Lcg500, Lcg65535 };
-
-std::vector<double> Lcg(int count, int sawtooth)
-{
-    std::vector<double> values;
-    std::uint64_t x = 12345;
-    for (int k = 0; k < count; ++k) {
-        x = 16807 * x % 2147483647;
-        values.push_back(static_cast<double>(x % 1000 + std::uint64_t(sawtooth * (k % 20))));
-    }
-    return values;
-}
-
-std::vector<double> Values(S series)
-{
-    switch (series) {
-    case S::UpDown: return {1, 3, 2, 4, 3, 5};
-    case S::Ramp: return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    case S::Alternating: return {1, 3, 1, 3, 1, 3, 1, 3, 1, 3};
-    case S::Constant: return std::vector<double>(10, 5.0);
-    case S::Ties: return {2, 2, 5, 1, 1, 4, 4, 4, 3, 6, 2, 5, 5, 0, 3};
-    case S::Lcg500: return Lcg(500, 60);
-    case S::Lcg65535: return Lcg(65535, 0);
-    }
-    return {};
-}
 
 // The lag m typed for each series in the R script.
 const char *Lag(S series)
@@ -114,13 +89,6 @@ void ExpectP(const slc::PValues &p, const P &expected, double relative, const st
     ExpectFigure(p.twoSided, expected.twoSided, relative, what + " two-sided");
     ExpectFigure(p.lower, expected.lower, relative, what + " lower");
     ExpectFigure(p.upper, expected.upper, relative, what + " upper");
-}
-
-std::string Name(S series)
-{
-    static const char *const names[] = {"1 3 2 4 3 5", "1..10", "1 3 1 3", "constant", "ties",
-                                        "LCG 500", "LCG 65535"};
-    return names[int(series)];
 }
 
 // The rise and turning-point figures: the statistic from R's diff and comparisons with the
