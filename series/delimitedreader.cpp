@@ -1,5 +1,7 @@
-#include "numeric/translatable.h"
 #include "delimitedreader.h"
+
+#include "numeric/translatable.h"
+#include "series/seriesfile.h"
 
 #include <algorithm>
 #include <array>
@@ -56,43 +58,6 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
     if (bytes.size() % 2 != 0)
         AppendUtf8(out, kReplacement);
     return out;
-}
-
-bool IsValidUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        char32_t code = 0;
-        char32_t least = 0;
-        if ((c & 0xE0) == 0xC0) {
-            length = 2, code = c & 0x1F, least = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3, code = c & 0x0F, least = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4, code = c & 0x07, least = 0x10000;
-        } else {
-            return false;
-        }
-        if (n - i < length)
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto t = static_cast<unsigned char>(text[i + k]);
-            if ((t & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (t & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000))
-            return false;
-        i += length;
-    }
-    return true;
 }
 
 std::string Windows1250ToUtf8(std::string_view bytes)
@@ -304,7 +269,7 @@ DecodedText DecodeText(std::string_view bytes)
         return {Utf16ToUtf8(bytes.substr(2), false), TextEncoding::Utf16LE};
     if (bytes.starts_with("\xFE\xFF"))
         return {Utf16ToUtf8(bytes.substr(2), true), TextEncoding::Utf16BE};
-    if (IsValidUtf8(bytes))
+    if (IsUtf8(bytes))
         return {std::string(bytes), TextEncoding::Utf8};
     return {Windows1250ToUtf8(bytes), TextEncoding::Windows1250};
 }
