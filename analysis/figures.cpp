@@ -1,6 +1,6 @@
-#include "numeric/translatable.h"
 #include "figures.h"
 #include "analysis/quietmath.h"
+#include "numeric/translatable.h"
 
 #include <boost/math/distributions/normal.hpp>
 

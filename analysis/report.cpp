@@ -1,8 +1,8 @@
-#include "numeric/translatable.h"
 #include "report.h"
 
 #include "analysis/testlist.h"
 #include "analysis/testrun.h"
+#include "numeric/translatable.h"
 #include "series/lineseries.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
-#include "numeric/translatable.h"
 #include "testlist.h"
+
+#include "numeric/translatable.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,4 +1,3 @@
-#include "numeric/translatable.h"
 #include "testrun.h"
 
 #include "analysis/cycliccorrelation.h"
@@ -7,6 +6,7 @@
 #include "analysis/randomnesstests.h"
 #include "numeric/checked.h"
 #include "numeric/conversions.h"
+#include "numeric/translatable.h"
 
 #include <cmath>
 

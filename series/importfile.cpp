@@ -1,8 +1,8 @@
-#include "numeric/translatable.h"
 #include "importfile.h"
 
 #include "delimitedreader.h"
 #include "numeric/errors.h"
+#include "numeric/translatable.h"
 
 #include <QFile>
 #include <QFileInfo>

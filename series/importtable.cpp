@@ -1,8 +1,8 @@
-#include "numeric/translatable.h"
 #include "importtable.h"
 
 #include "lineseries.h"
 #include "numeric/conversions.h"
+#include "numeric/translatable.h"
 #include "seriesvalues.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "numeric/translatable.h"
 #include "seriesfile.h"
 
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
+#include "numeric/translatable.h"
 #include "seriesvalues.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "numeric/translatable.h"
 #include "spreadsheetreader.h"
 
 #include "numeric/conversions.h"
 #include "numeric/real6.h"
+#include "numeric/translatable.h"
 
 #include <QBuffer>
 #include <QXmlStreamReader>

@@ -1,9 +1,9 @@
-#include "numeric/translatable.h"
 #include "autocorrelation.h"
 
 #include "analysis/cycliccorrelation.h"
-#include "numeric/conversions.h"
 #include "analysis/quietmath.h"
+#include "numeric/conversions.h"
+#include "numeric/translatable.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
 

@@ -1,5 +1,6 @@
-#include "numeric/translatable.h"
 #include "bds.h"
+
+#include "numeric/translatable.h"
 
 #include <algorithm>
 #include <bit>

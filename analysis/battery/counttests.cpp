@@ -1,4 +1,3 @@
-#include "numeric/translatable.h"
 #include "counttests.h"
 
 #include "analysis/exactdistributions.h"
@@ -6,6 +5,7 @@
 #include "analysis/randomnesstests.h"
 #include "analysis/testrun.h"
 #include "numeric/conversions.h"
+#include "numeric/translatable.h"
 
 #include <cmath>
 #include <exception>

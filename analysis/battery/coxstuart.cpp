@@ -1,6 +1,6 @@
-#include "numeric/translatable.h"
 #include "coxstuart.h"
 #include "analysis/quietmath.h"
+#include "numeric/translatable.h"
 
 #include <boost/math/distributions/binomial.hpp>
 

@@ -1,5 +1,6 @@
-#include "numeric/translatable.h"
 #include "periodogram.h"
+
+#include "numeric/translatable.h"
 
 #include <boost/multiprecision/cpp_bin_float.hpp>
 

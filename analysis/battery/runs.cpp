@@ -1,7 +1,7 @@
-#include "numeric/translatable.h"
 #include "runs.h"
 
 #include "analysis/exactdistributions.h"
+#include "numeric/translatable.h"
 
 #include <algorithm>
 #include <cmath>

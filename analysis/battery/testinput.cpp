@@ -1,5 +1,6 @@
-#include "numeric/translatable.h"
 #include "testinput.h"
+
+#include "numeric/translatable.h"
 
 #include <exception>
 
