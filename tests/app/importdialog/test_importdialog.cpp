@@ -2,6 +2,7 @@
 // overriding the detection, the preview marking the chosen column and the cells it will not take,
 // the summary line, and OK refused while the import fails.
 #include "app/importdialog/importdialog.h"
+#include "ratesfixture.h"
 #include "platform/fakeinteraction.h"
 #include "platform/settingsstore.h"
 #include "series/seriesvalues.h"
@@ -27,16 +28,6 @@ inline void PrintTo(const QString &text, std::ostream *out)
 }
 
 namespace {
-
-// A rate list as a statistics office gives it: ';' parts the fields, ',' is the decimal mark,
-// the newest date comes first, and one rate is missing.
-const QByteArray kRates = "Datum;Kurs;Promena\r\n"
-                          "08.01.2024;117,21;0,03\r\n"
-                          "05.01.2024;117,18;-0,02\r\n"
-                          "04.01.2024;n/a;0\r\n"
-                          "03.01.2024;117,20;0,05\r\n"
-                          "02.01.2024;117,15;0,02\r\n"
-                          "01.01.2024;117,13;-0,01\r\n";
 
 const QColor kUsed(214, 232, 255), kHeader(176, 208, 250), kSkipped(255, 230, 153),
     kFails(255, 178, 178);

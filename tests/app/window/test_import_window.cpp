@@ -2,6 +2,7 @@
 // replaces the series as an opened file does, and Cancel, a failure or a file that cannot be read
 // leave the series, the chart and the labels as they were.
 #include "app/importdialog/importdialog.h"
+#include "ratesfixture.h"
 #include "serieswindowfixture.h"
 #include "series/seriesvalues.h"
 
@@ -17,14 +18,6 @@
 namespace {
 
 using Kind = slc::FakeInteraction::Kind;
-
-const std::string kRates = "Datum;Kurs;Promena\r\n"
-                           "08.01.2024;117,21;0,03\r\n"
-                           "05.01.2024;117,18;-0,02\r\n"
-                           "04.01.2024;n/a;0\r\n"
-                           "03.01.2024;117,20;0,05\r\n"
-                           "02.01.2024;117,15;0,02\r\n"
-                           "01.01.2024;117,13;-0,01\r\n";
 
 std::vector<std::uint64_t> Bits(const std::vector<double> &values)
 {
