@@ -101,6 +101,12 @@ ImportDialog::ImportDialog(const QString &fileName, ImportBytes file, bool paste
     setObjectName(QStringLiteral("frmUvoz"));
     setWindowTitle(tr("Uvoz podataka"));
     m_sheets = ImportSheets(m_file);
+    try {
+        m_sheet = ResolvedSheet(m_file, m_sheet);
+    } catch (const Error &) {
+        // A sheet that cannot be read: the first one, whose preview then says why.
+        m_sheet.number = 1;
+    }
     m_options.missing = RememberedMissingCells();
     CreateControls(pasted);
     lblFile->setText(QDir::toNativeSeparators(fileName));
@@ -313,10 +319,14 @@ QString ImportDialog::SummaryText() const
     if (!m_preview.result)
         return slc::TrText(m_preview.error);
     const ImportResult &result = *m_preview.result;
-    QString text = tr("Bice uvezeno %1 vrednosti").arg(result.values.size());
+    QString text = (CountFormOf(result.values.size()) == CountForm::One ? tr("Bice uvezena %1 vrednost")
+                                                                         : tr("Bice uvezeno %1 vrednosti"))
+                       .arg(result.values.size());
     if (result.skippedCount > 0)
         text += QStringLiteral("; ") + slc::TrText(SkippedWord(result.skippedCount)) + QLatin1Char(' ')
                 + slc::TrText(SkippedRowsText(result));
+    if (const std::string marks = DecimalMarksText(result); !marks.empty())
+        text += QStringLiteral("; ") + slc::TrText(marks);
     if (m_reverse)
         text += tr("; redosled obrnut");
     return text;
