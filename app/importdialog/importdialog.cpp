@@ -38,6 +38,9 @@ const QColor kHeaderColour(176, 208, 250);
 const QColor kSkippedColour(255, 230, 153);
 const QColor kFailsColour(255, 178, 178);
 
+// The longest tooltip of a preview cell: a cell of a megabyte must not cover the screen.
+constexpr qsizetype kMaxToolTip = 200;
+
 template <class Enum>
 void SelectData(QComboBox *box, Enum value)
 {
@@ -290,7 +293,20 @@ void ImportDialog::ShowTable()
             continue;
         QTableWidgetItem *item = tblPreview->item(int(r), chosen);
         const QString cell = item->text().trimmed();
-        const QString what = cell.isEmpty() ? tr("Prazna celija") : tr("\"%1\" nije broj").arg(cell);
+        // A long cell is cut so that the whole tip fits in kMaxToolTip characters.
+        const auto tip = [&](const QString &pattern) {
+            const auto compose = [&](const QString &shown) {
+                const QString what = cell.isEmpty() ? tr("Prazna celija") : tr("\"%1\" nije broj").arg(shown);
+                return pattern.arg(what, QString::number(r + 1));
+            };
+            const QString whole = compose(cell);
+            if (whole.size() <= kMaxToolTip)
+                return whole;
+            qsizetype cut = std::max<qsizetype>(0, kMaxToolTip - compose(QString()).size() - 3);
+            if (cut > 0 && cell[cut].isLowSurrogate())
+                --cut;
+            return compose(cell.left(cut) + QStringLiteral("..."));
+        };
         switch (m_preview.fates[r]) {
         case CellFate::Header:
             item->setBackground(kHeaderColour);
@@ -301,11 +317,11 @@ void ImportDialog::ShowTable()
             break;
         case CellFate::Skipped:
             item->setBackground(kSkippedColour);
-            item->setToolTip(tr("%1: red %2 se preskace").arg(what).arg(r + 1));
+            item->setToolTip(tip(tr("%1: red %2 se preskace")));
             break;
         case CellFate::Fails:
             item->setBackground(kFailsColour);
-            item->setToolTip(tr("%1: uvoz se prekida u redu %2").arg(what).arg(r + 1));
+            item->setToolTip(tip(tr("%1: uvoz se prekida u redu %2")));
             break;
         case CellFate::Blank:
             break;

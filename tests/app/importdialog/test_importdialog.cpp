@@ -143,6 +143,24 @@ TEST_F(ImportDialogTest, ThePreviewMarksTheChosenColumnAndEachCellItWillNotTake)
     EXPECT_EQ(dialog->tblPreview->item(3, 0)->background().style(), Qt::NoBrush);
 }
 
+// A cell of a thousand characters that will be skipped: its tip is cut to 200 characters.
+TEST_F(ImportDialogTest, ATooltipOfAPreviewCellShowsAtMost200Characters)
+{
+    const QByteArray longCell(1000, 'x');
+    const auto dialog = Open("v;w\n1,5;a\n" + longCell + ";b\n2,5;c\n");
+    ASSERT_EQ(Colour(*dialog, 2, 0), kSkipped);
+    const QString tip = Tip(*dialog, 2, 0);
+    EXPECT_EQ(tip, QLatin1Char('"') + QString(166, QLatin1Char('x')) + QStringLiteral("...\" nije broj: red 3 se preskace"));
+    EXPECT_EQ(tip.size(), 200);
+
+    dialog->cmbMissing->setCurrentIndex(dialog->cmbMissing->findData(int(slc::MissingCells::Fail)));
+    EXPECT_EQ(Tip(*dialog, 2, 0), QLatin1Char('"') + QString(159, QLatin1Char('x'))
+                                      + QStringLiteral("...\" nije broj: uvoz se prekida u redu 3"));
+    // A cell that fits keeps its whole text, even one that holds a placeholder.
+    const auto shortCell = Open("v\n1,5\n%2 %1\n2,5\n");
+    EXPECT_EQ(Tip(*shortCell, 2, 0), QStringLiteral("\"%2 %1\" nije broj: red 3 se preskace"));
+}
+
 // notes_first.xlsx (tests/series/data/make_notes_first.py): a sheet of notes, "Opis", before the
 // data's sheet, "Podaci", whose first column is of years.
 TEST_F(ImportDialogTest, TheSheetPresetIsTheFirstWithANumericColumn)
