@@ -161,6 +161,27 @@ TEST_F(ImportDialogTest, ATooltipOfAPreviewCellShowsAtMost200Characters)
     EXPECT_EQ(Tip(*shortCell, 2, 0), QStringLiteral("\"%2 %1\" nije broj: red 3 se preskace"));
 }
 
+// The decimal mark follows the chosen column until one is chosen by hand.
+TEST_F(ImportDialogTest, AnotherColumnIsReadUnderItsOwnDecimalMark)
+{
+    const auto dialog = Open(kMixed);
+    EXPECT_EQ(dialog->cmbDecimal->currentData().toInt(), int(slc::DecimalMark::Comma));
+    dialog->cmbColumn->setCurrentIndex(0);
+    EXPECT_EQ(dialog->cmbDecimal->currentData().toInt(), int(slc::DecimalMark::Point));
+    EXPECT_EQ(dialog->lblSummary->text(), QStringLiteral("Bice uvezeno 10 vrednosti"));
+    EXPECT_EQ(Bits(dialog->Values()), Bits(CellValues({"1871", "1871.5", "1872", "1872.5", "1873", "1873.5",
+                                                       "1874", "1874.5", "1875", "1875.5"})));
+
+    dialog->cmbDecimal->setCurrentIndex(dialog->cmbDecimal->findData(int(slc::DecimalMark::Comma)));
+    EXPECT_EQ(dialog->lblSummary->text(),
+              QStringLiteral("Bice uvezeno 5 vrednosti; preskoceno 5 redova: 3, 5, 7, 9, 11; "
+                             "decimalni zarez u 0 celija, decimalna tacka u 5 celija"));
+    dialog->cmbColumn->setCurrentIndex(1);
+    EXPECT_EQ(dialog->cmbDecimal->currentData().toInt(), int(slc::DecimalMark::Comma));
+    EXPECT_EQ(dialog->lblSummary->text(), QStringLiteral("Bice uvezeno 9 vrednosti; preskocen 1 red: 10; "
+                                                         "decimalni zarez u 9 celija, decimalna tacka u 1 celiji"));
+}
+
 // notes_first.xlsx (tests/series/data/make_notes_first.py): a sheet of notes, "Opis", before the
 // data's sheet, "Podaci", whose first column is of years.
 TEST_F(ImportDialogTest, TheSheetPresetIsTheFirstWithANumericColumn)
