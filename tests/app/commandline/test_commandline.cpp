@@ -525,6 +525,10 @@ TEST(CommandLineReport, TheImportPresetsTheColumnTheSheetAndTheColumnsOwnDecimal
     EXPECT_EQ(first.err.substr(0, first.err.find('\n') + 1),
               notes + ": list 1 \"Opis\"; kolona 2; decimalni znak \".\"; zaglavlje: ne; "
                       "uvezena 1 vrednost; preskoceno 3 reda: 1, 2, 4\n");
+    // In English each count finds its own word.
+    const Outcome english = Slucajnost({"--report", "--lang", "en", "--m", "1", "--k", "0", "--column", "auto", "mixed.csv"});
+    EXPECT_EQ(english.err, "mixed.csv: column 2 \"vrednost\"; delimiter \";\"; encoding UTF-8; decimal separator \",\"; "
+                           "header: yes; imported 9 values; skipped 1 row: 10; decimal comma in 9 cells, decimal point in 1 cell\n");
     // A column past the last one says how many there are, in the form the count takes.
     const Outcome past = Slucajnost({"--report", "--column", "3", "godine.csv"});
     EXPECT_EQ(past.err, "godine.csv: Kolona 3 ne postoji; tabela ima 2 kolone.\n");
