@@ -191,9 +191,12 @@ std::optional<slc::ImportRequest> ImportRequest(const QCommandLineParser &parser
     }
     slc::ImportRequest request;
     slc::ImportOptions &read = request.options;
-    NumberOrName(parser, options.column, read.columnNumber, read.columnName);
-    if (read.columnNumber == 0 && read.columnName.empty())
-        throw UsageError{QCoreApplication::translate("CommandLine", "vrednost opcije --column je prazna")};
+    // "auto" is the column the import dialog would preset; "name:auto" a header named so.
+    if (parser.value(options.column) != QLatin1String("auto")) {
+        NumberOrName(parser, options.column, read.columnNumber, read.columnName);
+        if (read.columnNumber == 0 && read.columnName.empty())
+            throw UsageError{QCoreApplication::translate("CommandLine", "vrednost opcije --column je prazna")};
+    }
     if (parser.isSet(options.sheet)) {
         NumberOrName(parser, options.sheet, request.sheet.number, request.sheet.name);
         if (request.sheet.number == 0 && request.sheet.name.empty())

@@ -18,16 +18,29 @@ std::string_view View(const QByteArray &bytes)
     return std::string_view(bytes.constData(), std::size_t(bytes.size()));
 }
 
-// Serbian counts: 1, 21, 31 ... "red"; 2-4, 22-24 ... "reda"; the rest, and 11-14, "redova".
 // "3 reda: 2, 5, 9": the count with the Serbian plural of "red", then the first rows.
 const char *RowsPattern(std::size_t count)
 {
-    const std::size_t lastTwo = count % 100, last = count % 10;
-    if (last == 1 && lastTwo != 11)
+    switch (CountFormOf(count)) {
+    case CountForm::One:
         return SLC_TR_NOOP("series", "%1 red: %2");
-    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+    case CountForm::Few:
         return SLC_TR_NOOP("series", "%1 reda: %2");
+    case CountForm::Many:
+        break;
+    }
     return SLC_TR_NOOP("series", "%1 redova: %2");
+}
+
+// "u 3 celije": a count of cells after "u".
+std::string InCells(std::size_t count)
+{
+    const char *pattern = SLC_TR_NOOP("series", "u %1 celija");
+    if (CountFormOf(count) == CountForm::One)
+        pattern = SLC_TR_NOOP("series", "u %1 celiji");
+    else if (CountFormOf(count) == CountForm::Few)
+        pattern = SLC_TR_NOOP("series", "u %1 celije");
+    return Fill(pattern, {std::to_string(count)});
 }
 
 } // namespace
@@ -93,6 +106,25 @@ std::string SkippedRowsText(const ImportResult &result)
     if (result.skippedCount > result.skippedRows.size())
         rows += ", ...";
     return Fill(RowsPattern(result.skippedCount), {std::to_string(result.skippedCount), rows});
+}
+
+std::string DecimalMarksText(const ImportResult &result)
+{
+    if (result.otherMarkCells == 0)
+        return {};
+    const char *pattern = result.choices.decimal == DecimalMark::Comma
+        ? SLC_TR_NOOP("series", "decimalni zarez %1, decimalna tacka %2")
+        : SLC_TR_NOOP("series", "decimalna tacka %1, decimalni zarez %2");
+    return Fill(pattern, {InCells(result.markCells), InCells(result.otherMarkCells)});
+}
+
+SheetChoice ResolvedSheet(const ImportBytes &file, const SheetChoice &sheet)
+{
+    if (!sheet.name.empty() || sheet.number != 0)
+        return sheet;
+    SheetChoice resolved;
+    resolved.number = file.kind == ImportKind::Spreadsheet ? PresetSheet(file.bytes) : 1;
+    return resolved;
 }
 
 std::string SkippedWord(std::size_t count)

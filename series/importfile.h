@@ -44,6 +44,16 @@ ImportPreview PreviewImport(const ImportBytes &file, const SheetChoice &sheet,
 // kListedSkippedRows listed, "..." after them when there are more); "" when none was skipped.
 std::string SkippedRowsText(const ImportResult &result);
 
+// "decimalni zarez u 1843 celije, decimalna tacka u 17 celija": how the chosen column's cells
+// are written, the mark in force first, when some of them are numbers only with the other mark;
+// "" when none is.
+std::string DecimalMarksText(const ImportResult &result);
+
+// The sheet itself when it is named or numbered; otherwise (number 0) the preset one, the first
+// sheet with a numeric column (see PresetSheet); 1 for a text, which has no sheets. Throws
+// ImportError for a spreadsheet that cannot be read.
+SheetChoice ResolvedSheet(const ImportBytes &file, const SheetChoice &sheet);
+
 // "preskocen" or "preskoceno", as the count of skipped rows wants it.
 std::string SkippedWord(std::size_t count);
 

@@ -6,6 +6,7 @@
 #include "seriesvalues.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace slc {
@@ -177,42 +178,107 @@ bool DetectHeader(const ImportTable &table, char decimal)
     return true;
 }
 
-// The first column whose sample cells are mostly numbers, passing over a row index (1, 2, 3...
-// or 0, 1, 2...) when another numeric column follows; column 1 when none is.
-int DetectColumn(const ImportTable &table, bool header, char decimal)
+// How the text cells of one column read under either decimal mark.
+struct MarkVotes {
+    std::size_t comma = 0;   // numbers only with a decimal comma: "12,5", "1.234,5"
+    std::size_t point = 0;   // numbers only with a decimal point: "12.5", "1,234.5", "1871.5"
+    std::size_t both = 0;    // numbers either way, with different values: "1,444", "1.444"
+};
+
+std::optional<double> NumberOrInfinity(std::string_view text, char decimal)
+{
+    try {
+        return CellNumber(text, decimal);
+    } catch (const EOverflow &) {
+        return std::numeric_limits<double>::infinity();
+    }
+}
+
+void Vote(const ImportTable &table, std::size_t row, std::size_t column, MarkVotes &votes)
+{
+    if (table.Number(row, column))
+        return;
+    const std::string_view text = table.Text(row, column);
+    const auto comma = NumberOrInfinity(text, ',');
+    const auto point = NumberOrInfinity(text, '.');
+    if (comma && !point)
+        ++votes.comma;
+    else if (point && !comma)
+        ++votes.point;
+    else if (comma && point && *comma != *point)
+        ++votes.both;
+}
+
+// The mark the votes choose; `tie` on a tie, but a comma for cells such as "1,444" in a file
+// parted by ";", whose writers use the comma as their decimal mark.
+DecimalMark ColumnMark(const MarkVotes &votes, DecimalMark tie, Delimiter delimiter)
+{
+    if (votes.comma != votes.point)
+        return votes.comma > votes.point ? DecimalMark::Comma : DecimalMark::Point;
+    if (votes.both > 0 && delimiter == Delimiter::Semicolon)
+        return DecimalMark::Comma;
+    return tie;
+}
+
+// What the first rows of a column hold, for choosing the column a person would.
+struct ColumnSample {
+    std::size_t numbers = 0;
+    std::size_t filled = 0;
+    bool index = false;   // whole numbers rising by one in every row
+    bool years = false;   // numbers of years (1000 to 2999) rising by at most one in every row
+};
+
+ColumnSample SampleColumn(const ImportTable &table, const std::vector<std::size_t> &sample,
+                          std::size_t c, DecimalMark forced, Delimiter delimiter, DecimalMark tie)
+{
+    MarkVotes votes;
+    for (const std::size_t r : sample)
+        Vote(table, r, c, votes);
+    const char decimal = MarkChar(forced != DecimalMark::Detect ? forced : ColumnMark(votes, tie, delimiter));
+    ColumnSample column;
+    bool all = sample.size() >= 2;
+    bool index = true;
+    bool years = true;
+    std::optional<double> previous;
+    for (const std::size_t r : sample) {
+        if (!table.Number(r, c) && Trimmed(table.Text(r, c)).empty()) {
+            all = false;
+            continue;
+        }
+        ++column.filled;
+        const std::optional<double> number = table.Number(r, c) ? table.Number(r, c)
+                                                                : NumberOrInfinity(table.Text(r, c), decimal);
+        if (!number) {
+            all = false;
+            continue;
+        }
+        ++column.numbers;
+        index = index && *number == std::floor(*number) && (!previous || *number == *previous + 1);
+        years = years && *number >= 1000 && *number < 3000
+                && (!previous || (*number > *previous && *number - *previous <= 1));
+        previous = number;
+    }
+    column.index = all && index;
+    column.years = all && years;
+    return column;
+}
+
+bool Numeric(const ColumnSample &column) { return column.numbers > 0 && 2 * column.numbers > column.filled; }
+
+// The first column whose sample cells are mostly numbers, passing over a running index and a
+// column of years when another numeric column follows; column 1 when none is numeric.
+int DetectColumn(const ImportTable &table, bool header, DecimalMark forced, Delimiter delimiter,
+                 DecimalMark tie)
 {
     const std::vector<std::size_t> sample = SampleRows(table, FirstDataRow(table, header));
     int firstNumeric = 0;
     for (std::size_t c = 0; c < table.Width(); ++c) {
-        std::size_t numbers = 0;
-        std::size_t filled = 0;
-        bool index = true;
-        std::optional<double> previous;
-        for (const std::size_t r : sample) {
-            if (!table.Number(r, c) && Trimmed(table.Text(r, c)).empty()) {
-                index = false;
-                continue;
-            }
-            ++filled;
-            std::optional<double> number;
-            try {
-                number = table.Number(r, c) ? table.Number(r, c) : CellNumber(table.Text(r, c), decimal);
-            } catch (const EOverflow &) {
-                number = std::numeric_limits<double>::infinity();
-            }
-            if (!number) {
-                index = false;
-                continue;
-            }
-            ++numbers;
-            index = index && (previous ? *number == *previous + 1 : (*number == 0 || *number == 1));
-            previous = number;
-        }
-        if (numbers == 0 || 2 * numbers <= filled)
+        const ColumnSample column = SampleColumn(table, sample, c, forced, delimiter, tie);
+        if (!Numeric(column))
             continue;
         if (firstNumeric == 0)
             firstNumeric = int(c) + 1;
-        if (!index || sample.size() < 2)
+        if (!column.index && !column.years)
             return int(c) + 1;
     }
     return firstNumeric == 0 ? 1 : firstNumeric;
@@ -276,18 +342,34 @@ std::optional<long> DateKey(std::string_view text)
     return key(y, m, *d);
 }
 
+// "tabela ima 2 kolone": the count of columns in the form Serbian gives it after "ima".
+const char *NoSuchColumnPattern(std::size_t width)
+{
+    switch (CountFormOf(width)) {
+    case CountForm::One:
+        return SLC_TR_NOOP("series", "Kolona %1 ne postoji; tabela ima %2 kolonu");
+    case CountForm::Few:
+        return SLC_TR_NOOP("series", "Kolona %1 ne postoji; tabela ima %2 kolone");
+    case CountForm::Many:
+        break;
+    }
+    return SLC_TR_NOOP("series", "Kolona %1 ne postoji; tabela ima %2 kolona");
+}
+
+// The column asked for by number or name, or the detected one; each column is read under its
+// own detected mark (see ColumnMark) unless `forced` is not Detect.
 int ResolveColumn(const ImportTable &table, const ImportOptions &options, bool header,
-                  std::size_t headerRow, char decimal)
+                  std::size_t headerRow, DecimalMark forced, Delimiter delimiter, DecimalMark tie)
 {
     if (options.columnNumber != 0) {
         if (options.columnNumber < 1 || std::size_t(options.columnNumber) > table.Width())
-            throw ImportError(Fill(SLC_TR_NOOP("series", "Kolona %1 ne postoji; tabela ima %2 kolona"),
+            throw ImportError(Fill(NoSuchColumnPattern(table.Width()),
                                    {std::to_string(options.columnNumber), std::to_string(table.Width())}));
         return options.columnNumber;
     }
     const std::string_view wanted = Trimmed(options.columnName);
     if (wanted.empty())
-        return DetectColumn(table, header, decimal);
+        return DetectColumn(table, header, forced, delimiter, tie);
     if (header) {
         for (std::size_t c = 0; c < table.CellCount(headerRow); ++c)
             if (Trimmed(table.Text(headerRow, c)) == wanted)
@@ -304,20 +386,28 @@ struct Settled {
     std::size_t headerRow = 0;   // meaningful when choices.header
     std::size_t firstData = 0;
     std::string name;
+    MarkVotes votes;             // of the chosen column's data cells
 };
 
 Settled Settle(const ImportTable &table, const ImportOptions &options, ImportChoices choices)
 {
-    choices.decimal = options.decimal == DecimalMark::Detect ? DetectDecimal(table) : options.decimal;
-    const char decimal = MarkChar(choices.decimal);
-    choices.header = options.header == HeaderRow::Detect ? DetectHeader(table, decimal)
+    const bool detect = options.decimal == DecimalMark::Detect;
+    // The whole table's vote settles the header, as a glance at the first rows would, and breaks
+    // a column's tie; the column then settles its own mark.
+    const DecimalMark tableMark = detect ? DetectDecimal(table) : options.decimal;
+    choices.header = options.header == HeaderRow::Detect ? DetectHeader(table, MarkChar(tableMark))
                                                           : options.header == HeaderRow::Yes;
     Settled settled;
     settled.firstData = FirstDataRow(table, choices.header);
     settled.headerRow = choices.header && settled.firstData > 0 ? settled.firstData - 1 : 0;
-    choices.column = ResolveColumn(table, options, choices.header, settled.headerRow, decimal);
+    choices.column = ResolveColumn(table, options, choices.header, settled.headerRow, options.decimal,
+                                   choices.delimiter, tableMark);
+    const std::size_t c = std::size_t(choices.column - 1);
+    for (std::size_t r = settled.firstData; r < table.RowCount(); ++r)
+        Vote(table, r, c, settled.votes);
+    choices.decimal = detect ? ColumnMark(settled.votes, tableMark, choices.delimiter) : options.decimal;
     if (choices.header && settled.firstData > 0)
-        settled.name = std::string(Trimmed(table.Text(settled.headerRow, std::size_t(choices.column - 1))));
+        settled.name = std::string(Trimmed(table.Text(settled.headerRow, c)));
     settled.choices = choices;
     return settled;
 }
@@ -362,6 +452,9 @@ ImportResult ReadSettled(const ImportTable &table, const ImportOptions &options,
     ImportResult result;
     result.choices = s.choices;
     result.columnName = s.name;
+    const bool comma = s.choices.decimal == DecimalMark::Comma;
+    result.markCells = (comma ? s.votes.comma : s.votes.point) + s.votes.both;
+    result.otherMarkCells = comma ? s.votes.point : s.votes.comma;
     for (std::size_t r = s.firstData; r < table.RowCount(); ++r) {
         double value = 0;
         std::string error;
@@ -392,6 +485,29 @@ ImportResult ReadSettled(const ImportTable &table, const ImportOptions &options,
 }
 
 } // namespace
+
+CountForm CountFormOf(std::size_t count)
+{
+    const std::size_t lastTwo = count % 100, last = count % 10;
+    if (last == 1 && lastTwo != 11)
+        return CountForm::One;
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        return CountForm::Few;
+    return CountForm::Many;
+}
+
+bool HasNumericColumn(const ImportTable &table)
+{
+    const DecimalMark tableMark = DetectDecimal(table);
+    const bool header = DetectHeader(table, MarkChar(tableMark));
+    const std::vector<std::size_t> sample = SampleRows(table, FirstDataRow(table, header));
+    for (std::size_t c = 0; c < table.Width(); ++c) {
+        const ColumnSample column = SampleColumn(table, sample, c, DecimalMark::Detect, Delimiter::Comma, tableMark);
+        if (Numeric(column) && column.numbers >= 2)
+            return true;
+    }
+    return false;
+}
 
 ImportError TableTextTooLong()
 {

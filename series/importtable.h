@@ -33,7 +33,12 @@ struct ImportOptions {
     HeaderRow header = HeaderRow::Detect;
     // The column: columnNumber (1-based) when it is not 0; otherwise the header cell equal to
     // columnName (spaces around it ignored; exact, then ASCII case-insensitive); when both are
-    // unset the detected column (the first numeric column that is not a row index 1, 2, 3...).
+    // unset the detected column (the first numeric column that is not a running index, whole
+    // numbers rising by one, nor a column of years, such as 1871, 1871.5, 1872).
+    // A detected decimal mark is the chosen column's own: its cells that read only with a
+    // comma against those that read only with a point ("12,5" against "12.5"); on a tie, a
+    // comma when the file's delimiter is ";" and cells such as "1,444" read both ways, else
+    // what the other cells of the first rows say.
     int columnNumber = 0;
     std::string columnName;   // UTF-8
     MissingCells missing = MissingCells::Skip;
@@ -67,6 +72,12 @@ struct ImportResult {
     std::vector<std::size_t> skippedRows; // 1-based row numbers, the first kListedSkippedRows
     std::size_t skippedCount = 0;         // all skipped rows
     DateColumn dates;
+    // The column's text cells by the decimal mark they are written with: those read with the
+    // mark in force that would read otherwise, or not at all, with the other one ("1,5", and
+    // "1,444" read as 1.444 or 1444), and those that are numbers only with the other mark (they
+    // are skipped, or fail). Whole numbers, which read alike either way, are in neither count.
+    std::size_t markCells = 0;
+    std::size_t otherMarkCells = 0;
 };
 
 // A failure of an import. `row` (1-based) and `column` (1-based) are 0 when the failure is not
@@ -154,6 +165,15 @@ ImportResult ReadColumn(const ImportTable &table, const ImportOptions &options,
 // The same read, never throwing: the first rows, each cell's fate, and the result or the error.
 ImportPreview PreviewColumn(const ImportTable &table, const ImportOptions &options,
                             ImportChoices choices);
+
+// Whether `table` has a column whose first rows are mostly numbers, two at least: what makes a
+// sheet worth presetting in place of a sheet of notes.
+bool HasNumericColumn(const ImportTable &table);
+
+// Serbian counts: 1, 21, 31 ... (not 11) take one form of a noun; 2-4, 22-24 ... (not 12-14)
+// another; the rest a third. The texts that count something choose their pattern by it.
+enum class CountForm { One, Few, Many };
+CountForm CountFormOf(std::size_t count);
 
 // The detected date column of `table` (rows after the header when `header`).
 DateColumn FindDateColumn(const ImportTable &table, bool header);

@@ -331,9 +331,9 @@ SheetCell XlsxCell(QXmlStreamReader &xml, const std::vector<std::string> &shared
     return cell;
 }
 
-ImportTable XlsxTable(Package &package, const Workbook &book, std::size_t sheet)
+ImportTable XlsxTable(Package &package, const Workbook &book, const std::vector<std::string> &shared,
+                      std::size_t sheet)
 {
-    const std::vector<std::string> shared = SharedStrings(package, book.sharedStrings);
     const QString part = book.parts[sheet];
     QXmlStreamReader xml(package.Part(part));
     ImportTable table;
@@ -532,6 +532,10 @@ void ForEachOdsSheet(Package &package, F sheet)
 
 enum class Kind { Xlsx, Ods };
 
+// How many sheets the preset looks through: a person glances over the first tabs, and a file of
+// thousands of sheets must not be read through before the dialog opens.
+constexpr std::size_t kPresetSheets = 16;
+
 Kind KindOf(Package &package)
 {
     if (package.Has(QStringLiteral("content.xml"))) {
@@ -561,9 +565,13 @@ std::size_t SheetIndex(const std::vector<std::string> &names, const SheetChoice 
             throw ImportError(Fill(SLC_TR_NOOP("series", "List \"%1\" ne postoji"), {choice.name}));
         return std::size_t(found - names.begin());
     }
-    if (choice.number < 1 || std::size_t(choice.number) > names.size())
-        throw ImportError(Fill(SLC_TR_NOOP("series", "List %1 ne postoji; fajl ima %2 listova"),
-                               {std::to_string(choice.number), std::to_string(names.size())}));
+    if (choice.number < 1 || std::size_t(choice.number) > names.size()) {
+        const CountForm form = CountFormOf(names.size());
+        const char *pattern = form == CountForm::One ? SLC_TR_NOOP("series", "List %1 ne postoji; fajl ima %2 list")
+            : form == CountForm::Few                 ? SLC_TR_NOOP("series", "List %1 ne postoji; fajl ima %2 lista")
+                                                     : SLC_TR_NOOP("series", "List %1 ne postoji; fajl ima %2 listova");
+        throw ImportError(Fill(pattern, {std::to_string(choice.number), std::to_string(names.size())}));
+    }
     return std::size_t(choice.number - 1);
 }
 
@@ -575,12 +583,42 @@ std::vector<std::string> SpreadsheetSheets(const QByteArray &bytes, const Spread
     return KindOf(package) == Kind::Ods ? OdsSheets(package) : ReadWorkbook(package).names;
 }
 
-ImportTable SpreadsheetTable(const QByteArray &bytes, const SheetChoice &sheet, const SpreadsheetLimits &limits)
+int PresetSheet(const QByteArray &bytes, const SpreadsheetLimits &limits)
 {
+    Package package(bytes, limits);
+    std::size_t found = 0;
+    if (KindOf(package) == Kind::Xlsx) {
+        const Workbook book = ReadWorkbook(package);
+        const std::vector<std::string> shared = SharedStrings(package, book.sharedStrings);
+        for (std::size_t i = 0; i < std::min(book.names.size(), kPresetSheets) && found == 0; ++i)
+            if (HasNumericColumn(XlsxTable(package, book, shared, i)))
+                found = i + 1;
+    } else {
+        std::size_t index = 0;
+        ForEachOdsSheet(package, [&](QXmlStreamReader &xml) {
+            if (found != 0 || index == kPresetSheets)
+                return false;
+            ++index;
+            ImportTable table;
+            std::uint64_t pendingEmpty = 0;
+            OdsRows(xml, table, pendingEmpty);
+            if (HasNumericColumn(table))
+                found = index;
+            return true;
+        });
+    }
+    return found == 0 ? 1 : int(found);
+}
+
+ImportTable SpreadsheetTable(const QByteArray &bytes, const SheetChoice &chosen, const SpreadsheetLimits &limits)
+{
+    SheetChoice sheet = chosen;
+    if (sheet.name.empty() && sheet.number == 0)
+        sheet.number = PresetSheet(bytes, limits);
     Package package(bytes, limits);
     if (KindOf(package) == Kind::Xlsx) {
         const Workbook book = ReadWorkbook(package);
-        return XlsxTable(package, book, SheetIndex(book.names, sheet));
+        return XlsxTable(package, book, SharedStrings(package, book.sharedStrings), SheetIndex(book.names, sheet));
     }
     const std::size_t wanted = SheetIndex(OdsSheets(package), sheet);
     ImportTable table;

@@ -24,14 +24,19 @@ struct SpreadsheetLimits {
     std::int64_t partBytes = std::int64_t{128} << 20;
 };
 
-// The sheet to read: by name when `name` is not empty, else by 1-based `number`.
+// The sheet to read: by name when `name` is not empty, else by 1-based `number`; number 0 is
+// the preset sheet (PresetSheet).
 struct SheetChoice {
-    int number = 1;
+    int number = 0;
     std::string name;   // UTF-8
 };
 
 // The names of the sheets, in the file's order.
 std::vector<std::string> SpreadsheetSheets(const QByteArray &bytes, const SpreadsheetLimits &limits = {});
+
+// The 1-based number of the first sheet that has a numeric column (see HasNumericColumn), as a
+// person passes over a sheet of notes before the data; 1 when none of the first 16 has.
+int PresetSheet(const QByteArray &bytes, const SpreadsheetLimits &limits = {});
 
 // The cells of one sheet: numeric cells carry their number rounded to Real6 (their text is that
 // number as the program writes it); text, dates, booleans and error cells are text. Gaps in an

@@ -175,6 +175,22 @@
         <translation>unknown part of the report in option --tests: &apos;%1&apos;</translation>
     </message>
     <message>
+        <source>mesto programa nije poznato: %1</source>
+        <translation>the program&apos;s place is not known: %1</translation>
+    </message>
+    <message>
+        <source>program prozora %1 se ne pokrece: %2</source>
+        <translation>the window&apos;s program %1 does not start: %2</translation>
+    </message>
+    <message>
+        <source>nema programa prozora (%1)</source>
+        <translation>the window&apos;s program is missing (%1)</translation>
+    </message>
+    <message>
+        <source>uvezena %1 vrednost</source>
+        <translation>imported %1 value</translation>
+    </message>
+    <message>
         <source>Upotreba:
   slucajnost [--reset-settings] [FAJL]
       Otvara prozor; FAJL otvara kao &quot;Otvori fajl&quot;.
@@ -204,9 +220,11 @@
 
       --column KOLONA     cita svaki FAJL kao tabelu (CSV, TSV, .xlsx, .ods) i uzima
                           KOLONU: broj od 1, ili ime iz zaglavlja (name:IME za ime od
-                          samih cifara); sta je otkriveno i preskoceno ide na
-                          standardni izlaz za greske, red po fajlu
-      --sheet LIST        list tabele, broj od 1 ili ime (podrazumevano prvi)
+                          samih cifara), ili auto (prva kolona brojeva koja nije
+                          redni broj ni godina); sta je otkriveno i preskoceno ide
+                          na standardni izlaz za greske, red po fajlu
+      --sheet LIST        list tabele, broj od 1 ili ime (podrazumevano prvi list
+                          sa kolonom brojeva)
       --delimiter D       razdvajac kolona: auto, &quot;,&quot;, &quot;;&quot;, tab ili space
                           (podrazumevano auto)
       --decimal Z         decimalni znak: auto, &quot;.&quot; ili &quot;,&quot; (podrazumevano auto)
@@ -265,10 +283,12 @@ upisan, 2 kad je poziv pogresan.
 
       --column COLUMN     reads each FILE as a table (CSV, TSV, .xlsx, .ods) and takes
                           COLUMN: a number from 1, or a name from the header (name:NAME
-                          for a name made of digits only); what was detected and
-                          skipped goes to the standard error, a line per file
+                          for a name made of digits only), or auto (the first column of
+                          numbers that is no running number nor year); what was
+                          detected and skipped goes to the standard error, a line per
+                          file
       --sheet SHEET       the sheet of the table, a number from 1 or a name (default
-                          the first)
+                          the first sheet with a column of numbers)
       --delimiter D       column delimiter: auto, &quot;,&quot;, &quot;;&quot;, tab or space
                           (default auto)
       --decimal Z         decimal separator: auto, &quot;.&quot; or &quot;,&quot; (default auto)
@@ -298,18 +318,6 @@ upisan, 2 kad je poziv pogresan.
 Exit status: 0 when everything was done, 1 when a file was not read, tested or
 written, 2 when the command line is wrong.
 </translation>
-    </message>
-    <message>
-        <source>mesto programa nije poznato: %1</source>
-        <translation>the program&apos;s place is not known: %1</translation>
-    </message>
-    <message>
-        <source>program prozora %1 se ne pokrece: %2</source>
-        <translation>the window&apos;s program %1 does not start: %2</translation>
-    </message>
-    <message>
-        <source>nema programa prozora (%1)</source>
-        <translation>the window&apos;s program is missing (%1)</translation>
     </message>
 </context>
 <context>
@@ -1853,6 +1861,42 @@ written, 2 when the command line is wrong.
         <source>preskoceno</source>
         <translation>skipped</translation>
     </message>
+    <message>
+        <source>u %1 celija</source>
+        <translation>in %1 cells</translation>
+    </message>
+    <message>
+        <source>u %1 celiji</source>
+        <translation>in %1 cell</translation>
+    </message>
+    <message>
+        <source>u %1 celije</source>
+        <translation>in %1 cells</translation>
+    </message>
+    <message>
+        <source>decimalni zarez %1, decimalna tacka %2</source>
+        <translation>decimal comma %1, decimal point %2</translation>
+    </message>
+    <message>
+        <source>decimalna tacka %1, decimalni zarez %2</source>
+        <translation>decimal point %1, decimal comma %2</translation>
+    </message>
+    <message>
+        <source>Kolona %1 ne postoji; tabela ima %2 kolonu</source>
+        <translation>Column %1 does not exist; the table has %2 column</translation>
+    </message>
+    <message>
+        <source>Kolona %1 ne postoji; tabela ima %2 kolone</source>
+        <translation>Column %1 does not exist; the table has %2 columns</translation>
+    </message>
+    <message>
+        <source>List %1 ne postoji; fajl ima %2 list</source>
+        <translation>Sheet %1 does not exist; the file has %2 sheet</translation>
+    </message>
+    <message>
+        <source>List %1 ne postoji; fajl ima %2 lista</source>
+        <translation>Sheet %1 does not exist; the file has %2 sheets</translation>
+    </message>
 </context>
 <context>
     <name>simulation</name>
@@ -2033,6 +2077,10 @@ written, 2 when the command line is wrong.
     <message>
         <source>%1:</source>
         <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Bice uvezena %1 vrednost</source>
+        <translation>%1 value will be imported</translation>
     </message>
 </context>
 <context>

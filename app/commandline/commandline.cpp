@@ -135,13 +135,13 @@ QString SheetText(const ImportBytes &file, const SheetChoice &sheet)
 }
 
 // "kolona 2 "Vrednost"; razdvajac ";"; ...": what the import chose and what it left out.
-QString ImportedText(const ImportBytes &file, const ImportRequest &request,
-                     const ImportResult &result, bool reversed)
+QString ImportedText(const ImportBytes &file, const SheetChoice &sheet, const ImportResult &result,
+                     bool reversed)
 {
     const ImportChoices &choices = result.choices;
     QStringList parts;
     if (file.kind == ImportKind::Spreadsheet)
-        parts << QCoreApplication::translate("CommandLine", "list %1").arg(SheetText(file, request.sheet));
+        parts << QCoreApplication::translate("CommandLine", "list %1").arg(SheetText(file, sheet));
     parts << QCoreApplication::translate("CommandLine", "kolona %1").arg(Named(choices.column, result.columnName));
     if (file.kind == ImportKind::Text)
         parts << QCoreApplication::translate("CommandLine", "razdvajac %1").arg(DelimiterText(choices.delimiter))
@@ -150,9 +150,14 @@ QString ImportedText(const ImportBytes &file, const ImportRequest &request,
                  .arg(QLatin1Char(choices.decimal == DecimalMark::Comma ? ',' : '.'))
           << QCoreApplication::translate("CommandLine", "zaglavlje: %1")
                  .arg(choices.header ? QCoreApplication::translate("CommandLine", "da") : QCoreApplication::translate("CommandLine", "ne"))
-          << QCoreApplication::translate("CommandLine", "uvezeno %1 vrednosti").arg(result.values.size());
+          << (CountFormOf(result.values.size()) == CountForm::One
+                  ? QCoreApplication::translate("CommandLine", "uvezena %1 vrednost")
+                  : QCoreApplication::translate("CommandLine", "uvezeno %1 vrednosti"))
+                 .arg(result.values.size());
     if (result.skippedCount > 0)
         parts << TrText(SkippedWord(result.skippedCount)) + QLatin1Char(' ') + TrText(SkippedRowsText(result));
+    if (const std::string marks = DecimalMarksText(result); !marks.empty())
+        parts << TrText(marks);
     if (result.dates.column > 0 && result.dates.newestFirst)
         parts << QCoreApplication::translate("CommandLine", "datumi u koloni %1 idu od najnovijeg")
                      .arg(Named(result.dates.column, result.dates.name));
@@ -172,13 +177,14 @@ std::vector<double> ImportSeries(const QString &name, const ImportRequest &reque
     } else {
         file = ReadImportFile(name);
     }
-    ImportResult result = ReadImport(file, request.sheet, request.options);
+    const SheetChoice sheet = ResolvedSheet(file, request.sheet);
+    ImportResult result = ReadImport(file, sheet, request.options);
     const bool reversed = request.order == ImportOrder::Reverse
                           || (request.order == ImportOrder::Auto && result.dates.column > 0
                               && result.dates.newestFirst);
     if (reversed)
         std::reverse(result.values.begin(), result.values.end());
-    imported = ImportedText(file, request, result, reversed);
+    imported = ImportedText(file, sheet, result, reversed);
     return std::move(result.values);
 }
 
@@ -553,9 +559,11 @@ QString UsageText()
         "\n"
         "      --column KOLONA     cita svaki FAJL kao tabelu (CSV, TSV, .xlsx, .ods) i uzima\n"
         "                          KOLONU: broj od 1, ili ime iz zaglavlja (name:IME za ime od\n"
-        "                          samih cifara); sta je otkriveno i preskoceno ide na\n"
-        "                          standardni izlaz za greske, red po fajlu\n"
-        "      --sheet LIST        list tabele, broj od 1 ili ime (podrazumevano prvi)\n"
+        "                          samih cifara), ili auto (prva kolona brojeva koja nije\n"
+        "                          redni broj ni godina); sta je otkriveno i preskoceno ide\n"
+        "                          na standardni izlaz za greske, red po fajlu\n"
+        "      --sheet LIST        list tabele, broj od 1 ili ime (podrazumevano prvi list\n"
+        "                          sa kolonom brojeva)\n"
         "      --delimiter D       razdvajac kolona: auto, \",\", \";\", tab ili space\n"
         "                          (podrazumevano auto)\n"
         "      --decimal Z         decimalni znak: auto, \".\" ili \",\" (podrazumevano auto)\n"

@@ -38,6 +38,9 @@ const QColor kHeaderColour(176, 208, 250);
 const QColor kSkippedColour(255, 230, 153);
 const QColor kFailsColour(255, 178, 178);
 
+// The longest tooltip of a preview cell: a cell of a megabyte must not cover the screen.
+constexpr qsizetype kMaxToolTip = 200;
+
 template <class Enum>
 void SelectData(QComboBox *box, Enum value)
 {
@@ -101,6 +104,12 @@ ImportDialog::ImportDialog(const QString &fileName, ImportBytes file, bool paste
     setObjectName(QStringLiteral("frmUvoz"));
     setWindowTitle(tr("Uvoz podataka"));
     m_sheets = ImportSheets(m_file);
+    try {
+        m_sheet = ResolvedSheet(m_file, m_sheet);
+    } catch (const Error &) {
+        // A sheet that cannot be read: the first one, whose preview then says why.
+        m_sheet.number = 1;
+    }
     m_options.missing = RememberedMissingCells();
     CreateControls(pasted);
     lblFile->setText(QDir::toNativeSeparators(fileName));
@@ -284,7 +293,20 @@ void ImportDialog::ShowTable()
             continue;
         QTableWidgetItem *item = tblPreview->item(int(r), chosen);
         const QString cell = item->text().trimmed();
-        const QString what = cell.isEmpty() ? tr("Prazna celija") : tr("\"%1\" nije broj").arg(cell);
+        // A long cell is cut so that the whole tip fits in kMaxToolTip characters.
+        const auto tip = [&](const QString &pattern) {
+            const auto compose = [&](const QString &shown) {
+                const QString what = cell.isEmpty() ? tr("Prazna celija") : tr("\"%1\" nije broj").arg(shown);
+                return pattern.arg(what, QString::number(r + 1));
+            };
+            const QString whole = compose(cell);
+            if (whole.size() <= kMaxToolTip)
+                return whole;
+            qsizetype cut = std::max<qsizetype>(0, kMaxToolTip - compose(QString()).size() - 3);
+            if (cut > 0 && cell[cut].isLowSurrogate())
+                --cut;
+            return compose(cell.left(cut) + QStringLiteral("..."));
+        };
         switch (m_preview.fates[r]) {
         case CellFate::Header:
             item->setBackground(kHeaderColour);
@@ -295,11 +317,11 @@ void ImportDialog::ShowTable()
             break;
         case CellFate::Skipped:
             item->setBackground(kSkippedColour);
-            item->setToolTip(tr("%1: red %2 se preskace").arg(what).arg(r + 1));
+            item->setToolTip(tip(tr("%1: red %2 se preskace")));
             break;
         case CellFate::Fails:
             item->setBackground(kFailsColour);
-            item->setToolTip(tr("%1: uvoz se prekida u redu %2").arg(what).arg(r + 1));
+            item->setToolTip(tip(tr("%1: uvoz se prekida u redu %2")));
             break;
         case CellFate::Blank:
             break;
@@ -313,10 +335,14 @@ QString ImportDialog::SummaryText() const
     if (!m_preview.result)
         return slc::TrText(m_preview.error);
     const ImportResult &result = *m_preview.result;
-    QString text = tr("Bice uvezeno %1 vrednosti").arg(result.values.size());
+    QString text = (CountFormOf(result.values.size()) == CountForm::One ? tr("Bice uvezena %1 vrednost")
+                                                                         : tr("Bice uvezeno %1 vrednosti"))
+                       .arg(result.values.size());
     if (result.skippedCount > 0)
         text += QStringLiteral("; ") + slc::TrText(SkippedWord(result.skippedCount)) + QLatin1Char(' ')
                 + slc::TrText(SkippedRowsText(result));
+    if (const std::string marks = DecimalMarksText(result); !marks.empty())
+        text += QStringLiteral("; ") + slc::TrText(marks);
     if (m_reverse)
         text += tr("; redosled obrnut");
     return text;

@@ -171,7 +171,10 @@ TEST(DelimitedReader, FailuresNameTheRowTheColumnAndTheCell)
         {"\r\n\r\n", {}, "Fajl ne sadrzi podatke", 0, 0},
         {"a;b\nx;y\n", {}, "U koloni 1 nema nijednog broja", 0, 0},
         {"a;b\n1;2\n", With([](ImportOptions &o) { o.columnName = "c"; }), "Kolona \"c\" ne postoji", 0, 0},
-        {"a;b\n1;2\n", With([](ImportOptions &o) { o.columnNumber = 3; }), "Kolona 3 ne postoji; tabela ima 2 kolona", 0, 0},
+        {"a;b\n1;2\n", With([](ImportOptions &o) { o.columnNumber = 3; }), "Kolona 3 ne postoji; tabela ima 2 kolone", 0, 0},
+        {"a;b;c;d;e\n1;2;3;4;5\n", With([](ImportOptions &o) { o.columnNumber = 6; }),
+         "Kolona 6 ne postoji; tabela ima 5 kolona", 0, 0},
+        {"a\n1\n", With([](ImportOptions &o) { o.columnNumber = 2; }), "Kolona 2 ne postoji; tabela ima 1 kolonu", 0, 0},
         {"a,b\n\"1,2\n", {}, "Red 2: navodnik nije zatvoren do kraja fajla", 0, 0},
     };
     for (const auto &c : cases) {
@@ -278,6 +281,81 @@ TEST(CellNumber, GroupsOnlyWhereUnambiguous)
         ASSERT_EQ(number.has_value(), c.value != nullptr);
         if (c.value)
             EXPECT_EQ(Bits(*number), Bits(slc::SeriesValue(c.value)));
+    }
+}
+
+// The column and the decimal mark a person would choose: a running index (from any number) and
+// a column of years are passed over; each column reads under its own mark; cells that read
+// only under the other mark are counted, never read silently another way.
+TEST(DelimitedReader, DetectionChoosesTheColumnAndItsOwnDecimalMark)
+{
+    const auto point = [](ImportOptions &o) { o.decimal = DecimalMark::Point; };
+    const struct {
+        const char *name;
+        std::string bytes;
+        ImportOptions options;
+        int column;
+        DecimalMark decimal;
+        std::vector<std::string> values;   // as typed in the editor with a point
+        std::size_t markCells;
+        std::size_t otherMarkCells;
+    } cases[] = {
+        {"a column of years first", "Godina;Vrednost\n1871;1120\n1872;1160\n1873;963\n", kDetect, 2,
+         DecimalMark::Point, {"1120", "1160", "963"}, 0, 0},
+        {"half years with a point, values with a decimal comma",
+         "time;value\n1871;1,12\n1871.5;1,444\n1872;0,963\n1872.5;1,21\n", kDetect, 2, DecimalMark::Comma,
+         {"1.12", "1.444", "0.963", "1.21"}, 4, 0},
+        {"an index from 100", "n,x\n100,5.5\n101,6.5\n102,7.25\n", kDetect, 2, DecimalMark::Point,
+         {"5.5", "6.5", "7.25"}, 3, 0},
+        {"an index and nothing else", "1\n2\n3\n", kDetect, 1, DecimalMark::Point, {"1", "2", "3"}, 0, 0},
+        {"whole numbers that do not rise by one", "a;b\n3;1,5\n7;2,5\n", kDetect, 1, DecimalMark::Comma,
+         {"3", "7"}, 0, 0},
+        {"values above 3000 rising by one are an index", "a,b\n3001,1.5\n3002,2.5\n", kDetect, 2,
+         DecimalMark::Point, {"1.5", "2.5"}, 2, 0},
+        {"numbers within the years that fall are data", "v,w\n1120,1\n1160,2\n1013,3\n", kDetect, 1,
+         DecimalMark::Point, {"1120", "1160", "1013"}, 0, 0},
+        {"every value reads either way, in a ';' file", "a;b\nx;1,444\ny;0,963\n", kDetect, 2,
+         DecimalMark::Comma, {"1.444", "0.963"}, 2, 0},
+        {"every value reads either way, in a tab file", "a\tb\nx\t1,444\ny\t0,963\n", kDetect, 2,
+         DecimalMark::Point, {"1444", "963"}, 2, 0},
+        {"mostly commas, one point", "v\n1,5\n2,25\n3.5\n4,75\n", kDetect, 1, DecimalMark::Comma,
+         {"1.5", "2.25", "4.75"}, 3, 1},
+        {"mostly points, a comma, a comma of thousands", "v\n1.5\n2.5\n1,444\n3,5\n", kDetect, 1,
+         DecimalMark::Point, {"1.5", "2.5", "1444"}, 3, 1},
+        {"a point forced on a column of commas", "v\n1,5\n2.5\n7\n", With(point), 1, DecimalMark::Point,
+         {"2.5", "7"}, 1, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        slc::ImportResult result;
+        ASSERT_NO_THROW(result = slc::ReadDelimited(c.bytes, c.options));
+        EXPECT_EQ(result.choices.column, c.column);
+        EXPECT_EQ(result.choices.decimal, c.decimal);
+        EXPECT_EQ(Bits(result.values), EditorBits(c.values));
+        EXPECT_EQ(result.markCells, c.markCells);
+        EXPECT_EQ(result.otherMarkCells, c.otherMarkCells);
+        // The preview settles the same.
+        const slc::ImportPreview preview = slc::PreviewDelimited(c.bytes, c.options);
+        EXPECT_EQ(preview.choices.column, c.column);
+        EXPECT_EQ(preview.choices.decimal, c.decimal);
+    }
+}
+
+TEST(CountFormOf, SerbianPluralForms)
+{
+    using slc::CountForm;
+    const struct {
+        std::size_t count;
+        CountForm form;
+    } cases[] = {
+        {0, CountForm::Many},  {1, CountForm::One},   {2, CountForm::Few},   {4, CountForm::Few},
+        {5, CountForm::Many},  {11, CountForm::Many}, {12, CountForm::Many}, {14, CountForm::Many},
+        {20, CountForm::Many}, {21, CountForm::One},  {22, CountForm::Few},  {101, CountForm::One},
+        {111, CountForm::Many}, {112, CountForm::Many}, {1860, CountForm::Many}, {1843, CountForm::Few},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.count);
+        EXPECT_EQ(slc::CountFormOf(c.count), c.form);
     }
 }
 

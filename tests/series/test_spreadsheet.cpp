@@ -1,5 +1,8 @@
 // The spreadsheet reader. The fixtures in data/ are made by data/make_spreadsheets.py with
-// Debian's /usr/bin/python3 and python3-openpyxl (.xlsx) and python3-odf (.ods).
+// Debian's /usr/bin/python3 and python3-openpyxl (.xlsx) and python3-odf (.ods), and
+// notes_first.xlsx by data/make_notes_first.py with /usr/bin/python3 alone.
+#include "series/importfile.h"
+#include "series/seriesvalues.h"
 #include "series/spreadsheetreader.h"
 #include "tests/testsupport.h"
 
@@ -98,7 +101,52 @@ TEST(SpreadsheetReader, OdsRepeatedAndEmptyCells)
     second.number = 2;
     EXPECT_EQ(Bits(slc::ReadSpreadsheet(bytes, second, {}).values), Bits(std::vector<double>{9.75}));
     second.number = 3;
-    EXPECT_EQ(slctest::Failure([&] { slc::ReadSpreadsheet(bytes, second, {}); }), "List 3 ne postoji; fajl ima 2 listova");
+    EXPECT_EQ(slctest::Failure([&] { slc::ReadSpreadsheet(bytes, second, {}); }), "List 3 ne postoji; fajl ima 2 lista");
+}
+
+// A first sheet of notes ("Opis": texts and one stray year) is passed over for the first sheet
+// with a numeric column, and there the column of years for the data.
+TEST(SpreadsheetReader, ThePresetSheetIsTheFirstWithANumericColumn)
+{
+    const QByteArray notes = Fixture("notes_first.xlsx");
+    EXPECT_EQ(slc::SpreadsheetSheets(notes), (std::vector<std::string>{"Opis", "Podaci"}));
+    EXPECT_EQ(slc::PresetSheet(notes), 2);
+    EXPECT_EQ(slc::PresetSheet(Fixture("numbers.xlsx")), 1);
+    EXPECT_EQ(slc::PresetSheet(Fixture("numbers.ods")), 1);
+    const slc::ImportBytes file{notes, slc::ImportKind::Spreadsheet};
+    EXPECT_EQ(slc::ResolvedSheet(file, {}).number, 2);
+    slc::SheetChoice first;
+    first.number = 1;
+    EXPECT_EQ(slc::ResolvedSheet(file, first).number, 1);
+    EXPECT_EQ(slc::ResolvedSheet(slc::ImportBytes{"1\n2\n", slc::ImportKind::Text}, {}).number, 1);
+
+    const slc::ImportResult result = slc::ReadSpreadsheet(notes, {}, {});
+    EXPECT_EQ(result.choices.column, 2);
+    EXPECT_EQ(result.columnName, "Kurs");
+    // The numbers the script writes, each held as a Real6.
+    EXPECT_EQ(Bits(result.values), Bits(slc::SeriesValues(std::vector<std::string>{
+                                        "121.6", "123.5", "118.5", "118.2", "117.6", "117.6", "117.6",
+                                        "117.3", "117.2"})));
+    // Asked for, the notes are read as they are: one stray number in their second column.
+    EXPECT_EQ(Bits(slc::ReadSpreadsheet(notes, first, {}).values), Bits(std::vector<double>{2024.0}));
+}
+
+TEST(ImportFile, TheDecimalMarksOfAColumnThatDisagreesAreCounted)
+{
+    const struct {
+        const char *bytes;
+        std::string text;
+    } cases[] = {
+        {"v\n1,5\n2,25\n3.5\n4,75\n", "decimalni zarez u 3 celije, decimalna tacka u 1 celiji"},
+        {"v\n1.5\n2.5\n1,444\n3,5\n", "decimalna tacka u 3 celije, decimalni zarez u 1 celiji"},
+        {"v\n1,5\n1,5\n1,5\n1,5\n1,5\n2.5\n2.5\n", "decimalni zarez u 5 celija, decimalna tacka u 2 celije"},
+        {"v\n1,5\n2,5\n3\n", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const slc::ImportBytes file{QByteArray(c.bytes), slc::ImportKind::Text};
+        EXPECT_EQ(slc::DecimalMarksText(slc::ReadImport(file, {}, {})), c.text);
+    }
 }
 
 TEST(SpreadsheetReader, HostileAndBrokenFilesAreRefusedWithAMessage)

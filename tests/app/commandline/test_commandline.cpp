@@ -476,6 +476,65 @@ TEST(CommandLineReport, AFailedImportNamesTheRowAndTheOtherFilesGoOn)
     EXPECT_EQ(missing.status, 1);
 }
 
+// The import chooses as a person would. mixed.csv (written by hand as R's write.csv2 writes a
+// series whose time column kept its points) parts its fields with ';', writes its values with a
+// decimal comma, some of them, such as "1,444", readable either way, one with a point ("1.37"),
+// and has a column of half years ("1871.5"); godine.csv has a column of years first;
+// notes_first.xlsx (tests/series/data/make_notes_first.py) has a sheet of notes first.
+TEST(CommandLineReport, TheImportPresetsTheColumnTheSheetAndTheColumnsOwnDecimalMark)
+{
+    const std::string notes = "../../../series/data/notes_first.xlsx";
+    const std::vector<std::string> mixed = {"1.12", "1.444", "0.963", "1.21", "1.16", "1.16", "0.813", "1.23", "1.14"};
+    const std::string mixedLine = "mixed.csv: kolona 2 \"vrednost\"; razdvajac \";\"; kodiranje UTF-8; "
+                                  "decimalni znak \",\"; zaglavlje: da; uvezeno 9 vrednosti; preskocen 1 red: 10; "
+                                  "decimalni zarez u 9 celija, decimalna tacka u 1 celiji\n";
+    const std::vector<std::string> rates = {"121.6", "123.5", "118.5", "118.2", "117.6", "117.6", "117.6", "117.3", "117.2"};
+    const std::string notesLine = notes + ": list 2 \"Podaci\"; kolona 2 \"Kurs\"; decimalni znak \".\"; "
+                                          "zaglavlje: da; uvezeno 9 vrednosti\n";
+    const struct {
+        QStringList arguments;
+        std::string err;
+        std::vector<std::string> values;
+    } cases[] = {
+        {{"--column", "auto", "mixed.csv"}, mixedLine, mixed},
+        {{"--column", "2", "mixed.csv"}, mixedLine, mixed},
+        // A decimal point asked for: each cell read so is told, and the commas it skips.
+        {{"--column", "vrednost", "--decimal", ".", "mixed.csv"},
+         "mixed.csv: kolona 2 \"vrednost\"; razdvajac \";\"; kodiranje UTF-8; decimalni znak \".\"; "
+         "zaglavlje: da; uvezeno 6 vrednosti; preskoceno 4 reda: 2, 5, 7, 11; "
+         "decimalna tacka u 6 celija, decimalni zarez u 4 celije\n",
+         {"1444", "963", "1160", "813", "1230", "1.37"}},
+        {{"--column", "auto", "godine.csv"},
+         "godine.csv: kolona 2 \"protok\"; razdvajac \",\"; kodiranje UTF-8; decimalni znak \".\"; "
+         "zaglavlje: da; uvezeno 8 vrednosti\n",
+         {"1120", "1160", "963", "1210", "1160", "1160", "813", "1230"}},
+        {{"--column", "auto", QString::fromStdString(notes)}, notesLine, rates},
+        {{"--column", "2", QString::fromStdString(notes)}, notesLine, rates},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const Outcome outcome = Slucajnost(QStringList{"--report", "--m", "1", "--k", "0"} + c.arguments);
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(ReadValues(outcome.out), ValueLines(c.values));
+    }
+
+    // The notes asked for by number: one value, in the singular.
+    const Outcome first = Slucajnost({"--report", "--m", "1", "--k", "0", "--column", "2", "--sheet", "1",
+                                      QString::fromStdString(notes)});
+    EXPECT_EQ(first.err.substr(0, first.err.find('\n') + 1),
+              notes + ": list 1 \"Opis\"; kolona 2; decimalni znak \".\"; zaglavlje: ne; "
+                      "uvezena 1 vrednost; preskoceno 3 reda: 1, 2, 4\n");
+    // In English each count finds its own word.
+    const Outcome english = Slucajnost({"--report", "--lang", "en", "--m", "1", "--k", "0", "--column", "auto", "mixed.csv"});
+    EXPECT_EQ(english.err, "mixed.csv: column 2 \"vrednost\"; delimiter \";\"; encoding UTF-8; decimal separator \",\"; "
+                           "header: yes; imported 9 values; skipped 1 row: 10; decimal comma in 9 cells, decimal point in 1 cell\n");
+    // A column past the last one says how many there are, in the form the count takes.
+    const Outcome past = Slucajnost({"--report", "--column", "3", "godine.csv"});
+    EXPECT_EQ(past.err, "godine.csv: Kolona 3 ne postoji; tabela ima 2 kolone.\n");
+    EXPECT_EQ(past.status, 1);
+}
+
 // Files worked on at once are written as one job writes them, byte for byte on each stream:
 // a long series first, so that the short ones after it are done before it; a missing file and a
 // series that stops the run in the middle; the standard input twice (the second "-" finds it at

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QLabel>
 #include <QSettings>
@@ -45,6 +46,11 @@ std::vector<double> CellValues(const std::vector<std::string> &texts)
 {
     return slc::SeriesValues(texts);
 }
+
+// tests/app/commandline/data/mixed.csv: ';' parts the fields, the values have a decimal comma
+// ("1,444" reads either way; "1.37" only with a point), the half years a point.
+constexpr char kMixed[] = "\"vreme\";\"vrednost\"\n1871;1,12\n1871.5;1,444\n1872;0,963\n1872.5;1,21\n"
+                          "1873;1,160\n1873.5;1,16\n1874;0,813\n1874.5;1,230\n1875;1.37\n1875.5;1,14\n";
 
 class ImportDialogTest : public ::testing::Test {
 protected:
@@ -89,6 +95,16 @@ TEST_F(ImportDialogTest, EachChoiceIsPresetToWhatWasDetected)
         {"commas, points, oldest date first", "date,value\n2024-01-01,1.5\n2024-01-02,2.5\n",
          slc::Delimiter::Comma, slc::DecimalMark::Point, true, {"1: date", "2: value"}, 1, false,
          "Bice uvezeno 2 vrednosti"},
+        // The column and its decimal mark as a person would choose them: a column of years passed
+        // over, the values' own decimal comma whatever the years' point, and the one cell that
+        // disagrees counted.
+        {"a column of half years, values with decimal commas", kMixed, slc::Delimiter::Semicolon,
+         slc::DecimalMark::Comma, true, {"1: vreme", "2: vrednost"}, 1, false,
+         "Bice uvezeno 9 vrednosti; preskocen 1 red: 10; decimalni zarez u 9 celija, decimalna tacka u 1 celiji"},
+        {"a column of years first", "godina,protok\n1871,1120\n1872,1160\n1873,963\n", slc::Delimiter::Comma,
+         slc::DecimalMark::Point, true, {"1: godina", "2: protok"}, 1, false, "Bice uvezeno 3 vrednosti"},
+        {"an index from 100, one value", "n;v\n100;2,5\n101;\n", slc::Delimiter::Semicolon,
+         slc::DecimalMark::Comma, true, {"1: n", "2: v"}, 1, false, "Bice uvezena 1 vrednost; preskocen 1 red: 3"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +141,62 @@ TEST_F(ImportDialogTest, ThePreviewMarksTheChosenColumnAndEachCellItWillNotTake)
     // The other columns are left unmarked.
     EXPECT_EQ(dialog->tblPreview->item(1, 2)->background().style(), Qt::NoBrush);
     EXPECT_EQ(dialog->tblPreview->item(3, 0)->background().style(), Qt::NoBrush);
+}
+
+// A cell of a thousand characters that will be skipped: its tip is cut to 200 characters.
+TEST_F(ImportDialogTest, ATooltipOfAPreviewCellShowsAtMost200Characters)
+{
+    const QByteArray longCell(1000, 'x');
+    const auto dialog = Open("v;w\n1,5;a\n" + longCell + ";b\n2,5;c\n");
+    ASSERT_EQ(Colour(*dialog, 2, 0), kSkipped);
+    const QString tip = Tip(*dialog, 2, 0);
+    EXPECT_EQ(tip, QLatin1Char('"') + QString(166, QLatin1Char('x')) + QStringLiteral("...\" nije broj: red 3 se preskace"));
+    EXPECT_EQ(tip.size(), 200);
+
+    dialog->cmbMissing->setCurrentIndex(dialog->cmbMissing->findData(int(slc::MissingCells::Fail)));
+    EXPECT_EQ(Tip(*dialog, 2, 0), QLatin1Char('"') + QString(159, QLatin1Char('x'))
+                                      + QStringLiteral("...\" nije broj: uvoz se prekida u redu 3"));
+    // A cell that fits keeps its whole text, even one that holds a placeholder.
+    const auto shortCell = Open("v\n1,5\n%2 %1\n2,5\n");
+    EXPECT_EQ(Tip(*shortCell, 2, 0), QStringLiteral("\"%2 %1\" nije broj: red 3 se preskace"));
+}
+
+// The decimal mark follows the chosen column until one is chosen by hand.
+TEST_F(ImportDialogTest, AnotherColumnIsReadUnderItsOwnDecimalMark)
+{
+    const auto dialog = Open(kMixed);
+    EXPECT_EQ(dialog->cmbDecimal->currentData().toInt(), int(slc::DecimalMark::Comma));
+    dialog->cmbColumn->setCurrentIndex(0);
+    EXPECT_EQ(dialog->cmbDecimal->currentData().toInt(), int(slc::DecimalMark::Point));
+    EXPECT_EQ(dialog->lblSummary->text(), QStringLiteral("Bice uvezeno 10 vrednosti"));
+    EXPECT_EQ(Bits(dialog->Values()), Bits(CellValues({"1871", "1871.5", "1872", "1872.5", "1873", "1873.5",
+                                                       "1874", "1874.5", "1875", "1875.5"})));
+
+    dialog->cmbDecimal->setCurrentIndex(dialog->cmbDecimal->findData(int(slc::DecimalMark::Comma)));
+    EXPECT_EQ(dialog->lblSummary->text(),
+              QStringLiteral("Bice uvezeno 5 vrednosti; preskoceno 5 redova: 3, 5, 7, 9, 11; "
+                             "decimalni zarez u 0 celija, decimalna tacka u 5 celija"));
+    dialog->cmbColumn->setCurrentIndex(1);
+    EXPECT_EQ(dialog->cmbDecimal->currentData().toInt(), int(slc::DecimalMark::Comma));
+    EXPECT_EQ(dialog->lblSummary->text(), QStringLiteral("Bice uvezeno 9 vrednosti; preskocen 1 red: 10; "
+                                                         "decimalni zarez u 9 celija, decimalna tacka u 1 celiji"));
+}
+
+// notes_first.xlsx (tests/series/data/make_notes_first.py): a sheet of notes, "Opis", before the
+// data's sheet, "Podaci", whose first column is of years.
+TEST_F(ImportDialogTest, TheSheetPresetIsTheFirstWithANumericColumn)
+{
+    QFile file(QStringLiteral(SLUCAJNOST_SERIES_TEST_DATA "/notes_first.xlsx"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto dialog = Open(file.readAll());
+    ASSERT_EQ(dialog->cmbSheet->count(), 2);
+    EXPECT_EQ(dialog->cmbSheet->currentText(), QStringLiteral("Podaci"));
+    EXPECT_EQ(dialog->cmbColumn->currentText(), QStringLiteral("2: Kurs"));
+    EXPECT_EQ(dialog->lblSummary->text(), QStringLiteral("Bice uvezeno 9 vrednosti"));
+
+    dialog->cmbSheet->setCurrentIndex(0);
+    EXPECT_EQ(dialog->cmbSheet->currentText(), QStringLiteral("Opis"));
+    EXPECT_EQ(dialog->lblSummary->text(), QStringLiteral("Bice uvezena 1 vrednost; preskoceno 3 reda: 1, 2, 4"));
 }
 
 TEST_F(ImportDialogTest, ChangingTheColumnOrThePolicyUpdatesPreviewAndSummary)
