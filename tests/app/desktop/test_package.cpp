@@ -294,7 +294,8 @@ TEST(BashCompletion, CompletesOptionsModelsFormatsAndFileNames)
         {{"--report", "--format", "=", "j"}, "json"},  // bash splits at "=" by default
         {{"--report", "--format=c"}, "--format=csv"},
         {{"--report", "--m", ""}, ""},
-        {{"--report", "--column", ""}, ""},
+        {{"--report", "--column", ""}, "auto"},
+        {{"--report", "--column", "3"}, ""},
         {{"--report", "--sheet", ""}, ""},
         {{"--report", "--delimiter", ""}, ",|;|auto|space|tab"},
         {{"--report", "--decimal", ""}, ",|.|auto"},
