@@ -1,5 +1,6 @@
 // The recursive-descent parser of TFormulaEvaluator: expressions, terms and factors.
 #include "tformulaevaluator.h"
+#include "parsefault.h"
 
 namespace slc {
 
@@ -34,10 +35,16 @@ std::unique_ptr<FormulaNode> TFormulaEvaluator::ParseExpression(const std::strin
                 break;
             if (level.Code == tcClose) {
                 --FDepth;
+                if (FDepth < 0)
+                    NoteFault(fault::Unopened, FTokenStart);
+                else if (!FOpenPositions.empty())
+                    FOpenPositions.pop_back();
                 break;
             }
-            if (level.Code != tcPlus && level.Code != tcMinus)
+            if (level.Code != tcPlus && level.Code != tcMinus) {
+                NoteFault(fault::Operator, FTokenStart);
                 FormulaError("");
+            }
             const TokenCode op = level.Code;
             std::unique_ptr<FormulaNode> right = ParseTerm(source, level);
             head = MakeNode(op, {}, std::move(head), std::move(right));
@@ -78,9 +85,12 @@ std::unique_ptr<FormulaNode> TFormulaEvaluator::ParseFactor(const std::string &s
 {
     // FDepth never falls below the real nesting of levels, so bounding it bounds the recursion.
     auto enterLevel = [this] {
-        if (FDepth >= MaxDepth)
+        if (FDepth >= MaxDepth) {
+            NoteFault(fault::TooDeep, FTokenStart);
             FormulaError("");
+        }
         ++FDepth;
+        FOpenPositions.push_back(FTokenStart);
     };
     std::unique_ptr<FormulaNode> head;
     try {
@@ -88,16 +98,20 @@ std::unique_ptr<FormulaNode> TFormulaEvaluator::ParseFactor(const std::string &s
             enterLevel();
             head = ParseExpression(source);
         } else {
-            if (level.Code != tcNumber && level.Code != tcVariable && !IsFunctionCode(level.Code))
+            if (level.Code != tcNumber && level.Code != tcVariable && !IsFunctionCode(level.Code)) {
+                NoteFault(fault::Operand, FTokenStart);
                 FormulaError("");
+            }
             const TokenCode kind = level.Code;
             std::string text = level.Text;
             if (kind == tcNumber || kind == tcVariable) {
                 head = MakeNode(kind, std::move(text));
             } else {
                 NextToken(source, level.Code, level.Text);
-                if (level.Code != tcOpen)
+                if (level.Code != tcOpen) {
+                    NoteFault(fault::FunctionParenthesis, FTokenStart);
                     FormulaError("");
+                }
                 enterLevel();
                 head = MakeNode(kind, std::move(text));
                 head->Left = ParseExpression(source);
@@ -123,13 +137,17 @@ std::unique_ptr<FormulaNode> TFormulaEvaluator::ParseExponent(const std::string 
     const bool parenthesised = level.Code == tcOpen;
     if (parenthesised)
         NextToken(source, level.Code, level.Text);
-    if (level.Code != tcNumber && level.Code != tcVariable)
+    if (level.Code != tcNumber && level.Code != tcVariable) {
+        NoteFault(fault::Exponent, FTokenStart);
         FormulaError("");
+    }
     std::unique_ptr<FormulaNode> exponent = MakeNode(level.Code, level.Text);
     if (parenthesised) {
         NextToken(source, level.Code, level.Text);
-        if (level.Code != tcClose)
+        if (level.Code != tcClose) {
+            NoteFault(fault::ExponentClose, FTokenStart);
             FormulaError("");
+        }
     }
     return exponent;
 }

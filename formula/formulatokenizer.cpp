@@ -1,5 +1,6 @@
 // The tokenizer of TFormulaEvaluator: one token per call, names bound to variable positions.
 #include "tformulaevaluator.h"
+#include "parsefault.h"
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
 #include <array>
@@ -52,6 +53,14 @@ void TFormulaEvaluator::FormulaError(const std::string &msg)
     throw ESyntax(msg);
 }
 
+void TFormulaEvaluator::NoteFault(std::string_view reason, std::int32_t bytePosition)
+{
+    // Every byte outside ASCII is a fault of its own, so up to the first fault a byte is a
+    // character and the position is the one a user counts.
+    if (FFault.Reason.empty())
+        FFault = ParseFault{bytePosition, reason};
+}
+
 void TFormulaEvaluator::ScanNumber(const std::string &source, std::string &numberText)
 {
     numberText.clear();
@@ -60,7 +69,11 @@ void TFormulaEvaluator::ScanNumber(const std::string &source, std::string &numbe
     auto current = [&] { return source[FScanPos - 1]; };
     auto take = [&] { numberText += current(); ++FScanPos; };
     auto takeDigits = [&] { while (!atEnd() && IsDigit(current())) take(); };
-    auto requireDigit = [&] { if (atEnd() || !IsDigit(current())) FormulaError("Wrong number."); };
+    auto wrongNumber = [&] {
+        NoteFault(fault::Number, FScanPos);
+        FormulaError("Wrong number.");
+    };
+    auto requireDigit = [&] { if (atEnd() || !IsDigit(current())) wrongNumber(); };
 
     // A malformed number ends here with what was taken; FError makes the whole formula fail.
     try {
@@ -77,7 +90,7 @@ void TFormulaEvaluator::ScanNumber(const std::string &source, std::string &numbe
         if (current() == 'e' || current() == 'E') {
             take();
             if (atEnd())
-                FormulaError("Wrong number.");
+                wrongNumber();
             if (current() == '+' || current() == '-')
                 take();
             requireDigit();
@@ -93,6 +106,7 @@ void TFormulaEvaluator::NextToken(const std::string &source, TokenCode &code, st
     const auto length = static_cast<std::int32_t>(source.size());
     while (FScanPos <= length && source[FScanPos - 1] == ' ')
         ++FScanPos;
+    FTokenStart = FScanPos;
     if (FScanPos > length) {
         code = tcEnd;
         return;
@@ -147,6 +161,7 @@ void TFormulaEvaluator::NextToken(const std::string &source, TokenCode &code, st
             // A character that no rule covers: stepped over without a token of its own, the
             // caller's code unchanged, and the formula fails wherever it stands.
             FError = true;
+            NoteFault(fault::Character, FScanPos);
             ++FScanPos;
         }
         break;

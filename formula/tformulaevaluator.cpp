@@ -1,4 +1,5 @@
 #include "tformulaevaluator.h"
+#include "parsefault.h"
 
 namespace slc {
 
@@ -51,6 +52,9 @@ void TFormulaEvaluator::ResetParseState()
     FCurrentToken = tcEnd;
     FScanPos = 1;
     FDepth = 0;
+    FTokenStart = 1;
+    FOpenPositions.clear();
+    FFault = ParseFault();
 }
 
 void TFormulaEvaluator::ParseFormula(const std::string &text)
@@ -60,6 +64,10 @@ void TFormulaEvaluator::ParseFormula(const std::string &text)
     FFormulaText = text;
     ResetParseState();
     FTree = ParseExpression(FFormulaText);
+    if (FDepth > 0)
+        NoteFault(fault::Unclosed, FOpenPositions.empty() ? FScanPos : FOpenPositions.back());
+    if ((FDepth != 0 || FError) && FFormulaText.find_first_not_of(' ') == std::string::npos)
+        FFault = ParseFault{0, fault::Empty};
     if (FDepth != 0 || FError) {
         // The tree goes first: a failed parse may leave empty links that Evaluate must never see,
         // even when the message handler raises.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace slc {
@@ -36,6 +37,16 @@ public:
     const std::vector<std::string> &Variables() const { return FVariableNames; }
     // Copies the names and parses the stored formula again, so names bind to their new places.
     void SetVariables(const std::vector<std::string> &names);
+
+    // Where and why the last write of Formula or Variables did not parse: the first fault the
+    // parse met. Position is the 1-based character of the formula (its length + 1 for the end of
+    // the text, 0 for a formula without a token); Reason is a marked text of the context
+    // "formula", empty after a parse that succeeded.
+    struct ParseFault {
+        std::int32_t Position = 0;
+        std::string_view Reason;
+    };
+    const ParseFault &LastFault() const { return FFault; }
 
     // values[i] is the value of Variables()[i]. Raises the arithmetic faults of the formula,
     // EConvertError for a number literal out of range, Error "Unknown variable in formula" for
@@ -64,6 +75,8 @@ private:
         using Error::Error;
     };
     [[noreturn]] void FormulaError(const std::string &msg);
+    // Keeps the first fault of the parse; `bytePosition` is 1-based in the source's bytes.
+    void NoteFault(std::string_view reason, std::int32_t bytePosition);
 
     std::unique_ptr<FormulaNode> ParseExpression(const std::string &source);
     std::unique_ptr<FormulaNode> ParseTerm(const std::string &source, ParseLevel &level);
@@ -75,6 +88,10 @@ private:
     TokenCode FPreviousToken = tcEnd;
     TokenCode FCurrentToken = tcEnd;
     std::int32_t FScanPos = 1;
+    // Where the last token began, and the "(" of every level still open, for ParseFault.
+    std::int32_t FTokenStart = 1;
+    std::vector<std::int32_t> FOpenPositions;
+    ParseFault FFault;
     std::string FFormulaText;
     std::unique_ptr<FormulaNode> FTree;
     std::vector<std::string> FVariableNames;

@@ -118,6 +118,28 @@ std::unique_ptr<QTranslator> &Installed()
     return translator;
 }
 
+// Qt's own texts (the file dialog, the standard buttons, the context menus) in the language, when
+// the program carries them: Debian's Qt has no Serbian catalogue, and under English Qt's own
+// texts are already the ones to show.
+std::unique_ptr<QTranslator> &InstalledQt()
+{
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+void InstallQtTexts(const QString &language)
+{
+    if (InstalledQt()) {
+        QCoreApplication::removeTranslator(InstalledQt().get());
+        InstalledQt().reset();
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":/i18n/qt_%1.qm").arg(language)))
+        return;
+    QCoreApplication::installTranslator(translator.get());
+    InstalledQt() = std::move(translator);
+}
+
 QString Translated(const QString &message)
 {
     const Catalogue &catalogue = QtFreeCatalogue();
@@ -178,11 +200,16 @@ bool InstallLanguage(const QString &language)
         Installed().reset();
     }
     Current() = kSource;
-    if (language == kSource)
+    if (language == kSource) {
+        InstallQtTexts(language);
         return true;
+    }
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral(":/i18n/slucajnost_%1.qm").arg(language)))
+    if (!translator->load(QStringLiteral(":/i18n/slucajnost_%1.qm").arg(language))) {
+        InstallQtTexts(kSource);
         return false;
+    }
+    InstallQtTexts(language);
     QCoreApplication::installTranslator(translator.get());
     Installed() = std::move(translator);
     Current() = language;

@@ -17,8 +17,11 @@ QString SavedLanguage();
 void SaveLanguage(const QString &language);
 
 // Puts the translation of `language` in force for the whole application ("sr" removes any);
-// the catalogue is looked up as :/i18n/slucajnost_<language>.qm. Call it before the first window
-// or the first text is made. False (and Serbian in force) when there is no such catalogue.
+// the catalogue is looked up as :/i18n/slucajnost_<language>.qm. Qt's own texts (file dialogs,
+// standard buttons, context menus) follow from :/i18n/qt_<language>.qm where the program carries
+// one (qt_sr.qm, linked with the widgets of slucajnost_platform); otherwise Qt's English stays.
+// Call it before the first window or the first text is made. False (and Serbian in force) when
+// there is no such catalogue.
 bool InstallLanguage(const QString &language);
 // The language in force: "sr" until InstallLanguage put another in place.
 QString CurrentLanguage();

@@ -1423,6 +1423,18 @@ written, 2 when the command line is wrong.
         <source>Analiza slucajnosti vremenske serije — %1</source>
         <translation>Randomness analysis of a time series — %1</translation>
     </message>
+    <message>
+        <source>Greska u formuli: %1</source>
+        <translation>Error in the formula: %1</translation>
+    </message>
+    <message>
+        <source>Greska u formuli na kraju: %1</source>
+        <translation>Error in the formula at its end: %1</translation>
+    </message>
+    <message>
+        <source>Greska u formuli kod znaka %1: %2</source>
+        <translation>Error in the formula at character %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>analysis</name>
@@ -1709,6 +1721,53 @@ written, 2 when the command line is wrong.
     <message>
         <source>BDS</source>
         <translation>BDS</translation>
+    </message>
+</context>
+<context>
+    <name>formula</name>
+    <message>
+        <source>ocekuje se operator</source>
+        <translation>an operator is expected</translation>
+    </message>
+    <message>
+        <source>ocekuje se broj, promenljiva, funkcija ili zagrada</source>
+        <translation>a number, a variable, a function or a parenthesis is expected</translation>
+    </message>
+    <message>
+        <source>posle imena funkcije ocekuje se zagrada</source>
+        <translation>a parenthesis is expected after the name of a function</translation>
+    </message>
+    <message>
+        <source>posle ^ ocekuje se broj ili promenljiva</source>
+        <translation>a number or a variable is expected after ^</translation>
+    </message>
+    <message>
+        <source>ocekuje se zatvorena zagrada</source>
+        <translation>a closing parenthesis is expected</translation>
+    </message>
+    <message>
+        <source>zagrada nije zatvorena</source>
+        <translation>the parenthesis is not closed</translation>
+    </message>
+    <message>
+        <source>zatvorena zagrada bez otvorene</source>
+        <translation>a closing parenthesis without an opening one</translation>
+    </message>
+    <message>
+        <source>nepoznat znak</source>
+        <translation>an unknown character</translation>
+    </message>
+    <message>
+        <source>pogresno napisan broj</source>
+        <translation>a wrongly written number</translation>
+    </message>
+    <message>
+        <source>previse ugnezdenih zagrada</source>
+        <translation>too many nested parentheses</translation>
+    </message>
+    <message>
+        <source>formula je prazna</source>
+        <translation>the formula is empty</translation>
     </message>
 </context>
 <context>

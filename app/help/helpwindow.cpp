@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
@@ -102,8 +103,13 @@ HelpWindow::HelpWindow(QWidget *owner, const QString &language)
     splitter->addWidget(lstSadrzaj);
     splitter->addWidget(txtUputstvo);
     splitter->setStretchFactor(1, 1);
-    // The contents as wide as their titles, up to a third of the window.
-    const int contents = std::min(lstSadrzaj->sizeHintForColumn(0) + 24, 260);
+    // The contents as wide as their longest title, and never narrower, so that every entry shows
+    // whole (a cut title such as "Test tacaka ..." says nothing); the text takes the rest.
+    const int contents = lstSadrzaj->sizeHintForColumn(0) + 2 * lstSadrzaj->frameWidth()
+        + lstSadrzaj->verticalScrollBar()->sizeHint().width() + 8;
+    lstSadrzaj->setMinimumWidth(contents);
+    lstSadrzaj->setTextElideMode(Qt::ElideNone);
+    splitter->setCollapsible(0, false);
     splitter->setSizes({contents, 600});
 
     pnlTrazi = new QWidget;

@@ -1,6 +1,7 @@
 #include "statusline.h"
 
 #include "numeric/errors.h"
+#include "platform/language.h"
 #include "series/seriesvalues.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,16 @@ QString SimulatedStatus(std::size_t count, const QString &model)
 QString SimulationFailedStatus()
 {
     return QCoreApplication::translate("TfrmMain", "Simulacija nije uspela");
+}
+
+QString FormulaFaultStatus(int position, std::size_t length, std::string_view reason)
+{
+    const QString why = TrText(reason);
+    if (position <= 0)
+        return QCoreApplication::translate("TfrmMain", "Greska u formuli: %1").arg(why);
+    if (std::size_t(position) > length)
+        return QCoreApplication::translate("TfrmMain", "Greska u formuli na kraju: %1").arg(why);
+    return QCoreApplication::translate("TfrmMain", "Greska u formuli kod znaka %1: %2").arg(position).arg(why);
 }
 
 QString SaveFailedStatus(const QString &fileName)

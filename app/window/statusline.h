@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace slc {
 
@@ -16,6 +17,10 @@ QString OpenedStatus(const QString &fileName, std::size_t count, const QString &
 QString OpenFailedStatus(const QString &fileName, std::size_t line);
 QString SimulatedStatus(std::size_t count, const QString &model);
 QString SimulationFailedStatus();
+// "Greska u formuli kod znaka 2: ocekuje se operator": where (a 1-based character of a formula of
+// `length` characters; past it, the end; 0, nowhere) and why (a marked text of the formula module)
+// the formula did not parse.
+QString FormulaFaultStatus(int position, std::size_t length, std::string_view reason);
 QString SavedStatus(const QString &fileName, std::size_t count);
 QString SaveFailedStatus(const QString &fileName);
 QString EditedStatus(std::size_t count);

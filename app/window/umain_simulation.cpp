@@ -45,6 +45,10 @@ void TfrmMain::SimulateSeries()
                                      ? std::string(slc::kModelCaptions[std::size_t(model)])
                                      : cmbPodaci->Text().toStdString());
     FormulaEvaluator1.SetVariables(variables);
+    // The box said only "Error in formula."; the status line says where and why.
+    if (const auto &fault = FormulaEvaluator1.LastFault(); !fault.Reason.empty())
+        m_failureStatus = slc::FormulaFaultStatus(fault.Position, FormulaEvaluator1.Formula().size(),
+                                                  fault.Reason);
 
     ReplaceSeries(slc::SimulateValues(input, *Random), false);
 }

@@ -1,5 +1,6 @@
 #include "evaluationoutcome.h"
 #include "formulaevaluatorprobe.h"
+#include "formula/parsefault.h"
 #include "smallstack.h"
 #include "tests/testsupport.h"
 
@@ -176,6 +177,74 @@ TEST_F(FormulaEvaluatorTest, DeepestNestingEvaluates)
         e.SetFormula("(" + formula + ")");
         EXPECT_EQ(messages.size(), 1u);
     });
+}
+
+// Where and why a formula failed, for the status line: the first fault the parse met, at the
+// 1-based character where it stands; the message box stays the described one.
+TEST_F(FormulaEvaluatorTest, FaultSaysWhereAndWhy)
+{
+    namespace fault = slc::fault;
+    struct Case {
+        const char *formula;
+        std::int32_t position;
+        std::string_view reason;
+    } cases[] = {
+        {"2t+1", 2, fault::Operator},
+        {"sin(t) cos(t)", 8, fault::Operator},
+        {"2+", 3, fault::Operand},
+        {"2+*3", 3, fault::Operand},
+        {"*2", 1, fault::Operand},
+        {"2*-3", 3, fault::Operand},
+        {"--t", 2, fault::Operand},
+        {"()", 2, fault::Operand},
+        {"sin t", 5, fault::FunctionParenthesis},
+        {"sin", 4, fault::FunctionParenthesis},
+        {"t^-1", 3, fault::Exponent},
+        {"t^sin(t)", 3, fault::Exponent},
+        {"t^(2", 5, fault::ExponentClose},
+        {"sin(t", 4, fault::Unclosed},
+        {"(t+(1)", 1, fault::Unclosed},
+        {"2*(t+", 6, fault::Operand},   // the missing operand comes first
+        {"t)+1", 2, fault::Unopened},
+        {"((t)))", 6, fault::Unopened},
+        {"t=1", 2, fault::Character},
+        {"1,5*t", 2, fault::Character},       // the separator in force is "."
+        {"\xc4\x8d+t", 1, fault::Character},   // a letter outside A to Z
+        {"t+\xc4\x8d", 3, fault::Character},
+        {"t+2e", 5, fault::Number},
+        {"3ex", 3, fault::Number},
+        {"2.x", 3, fault::Number},
+        {"", 0, fault::Empty},
+        {"   ", 0, fault::Empty},
+    };
+    SeparatorScope point('.');
+    e.SetVariables({"t"});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("formula '") + c.formula + "'");
+        messages.clear();
+        e.SetFormula(c.formula);
+        EXPECT_EQ(messages, std::vector<std::string>{"Error in formula."});
+        EXPECT_EQ(e.LastFault().Position, c.position);
+        EXPECT_EQ(e.LastFault().Reason, c.reason);
+        // Writing the variables parses again and finds the same fault.
+        e.SetVariables({"t"});
+        EXPECT_EQ(e.LastFault().Position, c.position);
+        EXPECT_EQ(e.LastFault().Reason, c.reason);
+    }
+
+    std::string deep = "t";
+    for (int i = 0; i < 257; ++i)
+        deep = "(" + deep + ")";
+    RunWithStack(WindowsMainStack, [&] { e.SetFormula(deep); });
+    EXPECT_EQ(e.LastFault().Position, 257);
+    EXPECT_EQ(e.LastFault().Reason, fault::TooDeep);
+
+    // A formula that parses leaves no fault behind, nor does a built-in model's caption.
+    for (const char *good : {"2*t+1", "Trend + sum", "sin(t)^2"}) {
+        e.SetFormula(good);
+        EXPECT_EQ(e.LastFault().Position, 0) << good;
+        EXPECT_TRUE(e.LastFault().Reason.empty()) << good;
+    }
 }
 
 } // namespace

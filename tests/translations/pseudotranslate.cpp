@@ -1,6 +1,7 @@
-// Makes the pseudo-translation of a catalogue: every translation is its source between "⟦" and
-// "⟧", so that a window under it shows at once any text that does not pass through the
-// translation (a text without marks) while its layout and numbers stay as they are.
+// Makes the pseudo-translation of a catalogue (ours, or ours of Qt's own texts): every
+// translation is its source between "⟦" and "⟧", so that a window under it shows at once any text
+// that does not pass through the translation (a text without marks) while its layout and numbers
+// stay as they are.
 // Usage: pseudotranslate IN.ts OUT.ts
 #include <QCoreApplication>
 #include <QFile>

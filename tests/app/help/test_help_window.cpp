@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -105,6 +107,38 @@ TEST_F(HelpWindowTest, ContentsListEverySectionAndLeadsToIt)
         ExpectAt(items.front()->data(Qt::UserRole).toString());
     }
     EXPECT_TRUE(help.btnNazad->isEnabled());
+}
+
+// Every entry of the contents shows whole: its whole text fits the list's visible width, with
+// nothing scrolled out of sight, in both manuals, as opened and after the pane is dragged narrow.
+TEST(HelpWindowContents, EveryEntryIsShownWhole)
+{
+    for (const char *language : {"sr", "en"}) {
+        SCOPED_TRACE(language);
+        slc::HelpWindow help(nullptr, QLatin1String(language));
+        help.ShowTopic(QString());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+        auto *splitter = help.findChild<QSplitter *>();
+        ASSERT_NE(splitter, nullptr);
+        for (bool dragged : {false, true}) {
+            if (dragged) {
+                splitter->setSizes({40, splitter->width() - 40});
+                QApplication::processEvents();
+            }
+            QListWidget *list = help.lstSadrzaj;
+            ASSERT_GT(list->count(), 20);
+            EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << "dragged " << dragged;
+            for (int row = 0; row < list->count(); ++row) {
+                const QModelIndex index = list->model()->index(row, 0);
+                // What the entry needs to be drawn without eliding, and what it gets.
+                EXPECT_LE(list->sizeHintForIndex(index).width(), list->viewport()->width())
+                    << list->item(row)->text().toStdString() << (dragged ? " (dragged)" : "");
+                EXPECT_LE(list->visualRect(index).left() + list->sizeHintForIndex(index).width(),
+                          list->viewport()->width())
+                    << list->item(row)->text().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(HelpWindowTest, ShowTopicBringsItsSectionToTheTop)

@@ -8,6 +8,8 @@
 #include "app/help/helpwindow.h"
 #include "app/window/settings.h"
 #include "platform/language.h"
+#include "platform/modalhelper.h"
+#include "platform/qtinteraction.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -125,9 +127,9 @@ std::vector<Shown> VisibleTexts(QWidget *root)
 // file and "Testiraj", "Detalji testiranja", the editor, the manual's window, the import dialog
 // of a table with dates and a cell that is no number, and the boxes of a file that cannot be
 // read, a spreadsheet that is no spreadsheet, a formula that does not parse and an alpha that is
-// no number.
+// no number; and Qt's own file dialog of "Otvori fajl".
 struct Tour {
-    std::vector<Shown> window, details, editor, help, import;
+    std::vector<Shown> window, details, editor, help, import, fileDialog;
     std::vector<QString> messages;     // every box's text, in order
     std::vector<QString> labels;       // the eight result labels
 };
@@ -193,12 +195,17 @@ Tour TakeTour(const QString &language)
         window.medtAlfaR->SetText(QStringLiteral(" 5"));
         window.Testiraj->trigger();
     }
+    WhenModalOpens([&tour](QWidget *dialog) {
+        tour.fileDialog = VisibleTexts(dialog);
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    slc::QtInteraction().GetOpenFileName();
     for (const slc::FakeInteraction::Event &event : user.events)
         if (!event.text.isEmpty() && event.kind != slc::FakeInteraction::Kind::OpenFile
             && event.kind != slc::FakeInteraction::Kind::Dialog)
             tour.messages.push_back(event.text);
     // Each tour has a folder of its own; the paths shown are compared without it.
-    for (auto *part : {&tour.window, &tour.details, &tour.editor, &tour.help, &tour.import})
+    for (auto *part : {&tour.window, &tour.details, &tour.editor, &tour.help, &tour.import, &tour.fileDialog})
         for (Shown &shown : *part)
             shown.text.replace(folder.path(), QStringLiteral("FOLDER"));
     slc::InstallLanguage(QStringLiteral("sr"));
@@ -208,7 +215,7 @@ Tour TakeTour(const QString &language)
 std::vector<Shown> All(const Tour &tour)
 {
     std::vector<Shown> all;
-    for (const auto *part : {&tour.window, &tour.details, &tour.editor, &tour.help, &tour.import})
+    for (const auto *part : {&tour.window, &tour.details, &tour.editor, &tour.help, &tour.import, &tour.fileDialog})
         all.insert(all.end(), part->begin(), part->end());
     for (const QString &message : tour.messages)
         all.push_back({QStringLiteral("message"), message});
@@ -231,13 +238,13 @@ bool Untranslatable(const QString &text)
     return names.contains(text) || english.match(text).hasMatch() || noWords.match(text).hasMatch();
 }
 
-// What the user brought, shown as it is: the files' paths, the cells and columns of a table, the
+// What the user brought, shown as it is: the files' paths (the file dialog's folders too), the cells and columns of a table, the
 // keys of the report's parts.
 bool UsersOwn(const Shown &shown)
 {
     static const QRegularExpression numbered(QStringLiteral("^[0-9]+: "));
     static const QRegularExpression keys(QStringLiteral("^[a-z_]+(,[a-z_]+)*$"));
-    return shown.where == QLatin1String("lblFile") || shown.where.contains(QLatin1String("Skorasnjifajlovi1/"))
+    return shown.where == QLatin1String("lblFile") || shown.where == QLatin1String("lookInCombo#item") || shown.where.contains(QLatin1String("Skorasnjifajlovi1/"))
         || shown.where == QLatin1String("tblPreview#cell")
         || ((shown.where == QLatin1String("tblPreview#header") || shown.where == QLatin1String("cmbColumn#item"))
             && numbered.match(shown.text).hasMatch())
@@ -317,6 +324,8 @@ TEST(LanguageWindow, UnderEnglishNoSerbianTextIsLeftAndEveryNumberStays)
     EXPECT_EQ(Places(english.editor), Places(serbian.editor));
     EXPECT_EQ(Places(english.help), Places(serbian.help));
     EXPECT_EQ(Places(english.import), Places(serbian.import));
+    EXPECT_EQ(Places(english.fileDialog), Places(serbian.fileDialog));
+    EXPECT_FALSE(serbian.fileDialog.empty());
     EXPECT_EQ(Numbers(english.labels), Numbers(serbian.labels));
     EXPECT_EQ(english.labels[0], QStringLiteral("Sample size (n): 11"));
     EXPECT_EQ(serbian.labels[0], QStringLiteral("Obim uzorka (n): 11"));
@@ -365,6 +374,7 @@ TEST(LanguageWindow, BackUnderSerbianEveryTextIsAsBefore)
     EXPECT_EQ(after.editor, before.editor);
     EXPECT_EQ(after.help, before.help);
     EXPECT_EQ(after.import, before.import);
+    EXPECT_EQ(after.fileDialog, before.fileDialog);
     EXPECT_EQ(after.messages, before.messages);
     EXPECT_EQ(after.labels, before.labels);
 }

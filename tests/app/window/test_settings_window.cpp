@@ -3,8 +3,11 @@
 
 #include "app/window/settings.h"
 #include "platform/language.h"
+#include "platform/settingsstore.h"
 
+#include <QFileInfo>
 #include <QMenu>
+#include <QSettings>
 #include <QScreen>
 
 namespace {
@@ -144,3 +147,26 @@ TEST_F(SettingsWindowTest, AnEmptyOrBrokenSettingsFileStartsAsDescribed)
 }
 
 } // namespace
+
+// The README and both manuals name the file that the program really writes in the platform's
+// place (this run's own folder stands for ~/.config).
+TEST(SettingsFile, TheReadmeAndTheManualsNameTheFileThatIsWritten)
+{
+    slc::SetSettingsFolder(QString());
+    {
+        const std::unique_ptr<QSettings> settings = slc::OpenSettings();
+        settings->setValue(QStringLiteral("probe"), 1);
+        settings->sync();
+        const QFileInfo file(settings->fileName());
+        EXPECT_TRUE(file.exists());
+        const QString name = QStringLiteral("~/.config/") + file.dir().dirName() + QLatin1Char('/') + file.fileName();
+        EXPECT_EQ(name, QStringLiteral("~/.config/Slucajnost/slucajnost.ini"));
+        const QDir source(QStringLiteral(SLUCAJNOST_SERIES_TEST_DATA "/../../.."));
+        for (const char *document : {"README.md", "docs/manual.html", "docs/manual_en.html"}) {
+            QFile text(source.filePath(QLatin1String(document)));
+            ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << document;
+            EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(name)) << document;
+        }
+    }
+    slc::ForgetSettings();
+}

@@ -3,6 +3,7 @@
 #include "simulation/fixedrandom.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <cmath>
@@ -130,6 +131,42 @@ TEST_F(SimulationWindowTest, PickingABuiltInModelAgainAfterAFormula)
     EXPECT_TRUE(user.events.empty());
     EXPECT_EQ(window.Series1.PointValue(0), 0.5);
     EXPECT_TRUE(window.btnTestiraj->isEnabled());
+}
+
+// The box keeps its one described text; the status line says where in the formula and why.
+TEST_F(SimulationWindowTest, FormulaErrorSaysWhereAndWhyInTheStatusLine)
+{
+    ASSERT_TRUE(ready);
+    const struct {
+        const char *formula;
+        const char *status;
+    } cases[] = {
+        {"2t+1", "Greska u formuli kod znaka 2: ocekuje se operator"},
+        {"sin(t", "Greska u formuli kod znaka 4: zagrada nije zatvorena"},
+        {"2*t+", "Greska u formuli na kraju: ocekuje se broj, promenljiva, funkcija ili zagrada"},
+        {"t^-1", "Greska u formuli kod znaka 3: posle ^ ocekuje se broj ili promenljiva"},
+        {"  ", "Greska u formuli: formula je prazna"},
+    };
+    for (const auto &c : cases) {
+        MakeEarlierSeries();
+        user.Clear();
+        TypeModel(c.formula);
+        QTest::mouseClick(window.btnGenerator, Qt::LeftButton);
+        EXPECT_EQ(user.Messages(), std::vector<QString>(2, QStringLiteral("Error in formula."))) << c.formula;
+        EXPECT_TRUE(user.Errors().empty()) << c.formula;
+        EXPECT_EQ(window.StatusText->text(), QString::fromUtf8(c.status)) << c.formula;
+        ExpectEarlierSeries();
+        window.Series1.ClearPoints();
+        window.Series2.ClearPoints();
+    }
+    // The next simulation that runs says what it did, with no trace of the fault.
+    TypeModel("2*t+1");
+    Simulate();
+    EXPECT_EQ(window.StatusText->text(), QStringLiteral("Simulirano 500 vrednosti: 2*t+1"));
+    // A fault of a later formula is that formula's own.
+    TypeModel("(2*t");
+    Simulate();
+    EXPECT_EQ(window.StatusText->text(), QStringLiteral("Greska u formuli kod znaka 1: zagrada nije zatvorena"));
 }
 
 } // namespace
