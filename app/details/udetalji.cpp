@@ -201,7 +201,7 @@ TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(owner, Qt::Window)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(640, 700);
+    resize(DefaultSize);
 
     connect(btnKopiraj, &QPushButton::clicked, this,
             [this] { slc::RunCommand([this] { btnKopirajClick(); }); });
