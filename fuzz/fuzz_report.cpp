@@ -1,6 +1,6 @@
-// The whole randomness report over any series of up to 65535 values: the bytes are decoded into
-// values of the Real6 range, with ties, constant stretches and extremes likely, and every test of
-// the list runs. No crash, no NaN or infinity in a figure that has a value, every p-value in [0, 1].
+// The whole randomness report over any short series: the bytes are decoded into values of the
+// Real6 range, with ties, constant stretches and extremes likely, and every test of the list runs.
+// No crash, no NaN or infinity in a figure that has a value, every p-value in [0, 1].
 #include "analysis/report.h"
 #include "fuzzcheck.h"
 
@@ -16,13 +16,18 @@ namespace {
 // The largest Real6, (2 - 2^-39) * 2^126.
 const double realMax = std::ldexp(2.0 - std::ldexp(1.0, -39), 126);
 
+// At most this many values. The exact distributions cost n^2 and at 65535 values an input took
+// 0.2 s, so the fuzzer found nothing; a short series still reaches every exact limit but the
+// largest (n <= 1000, checked on both sides by the tests) and every branch of the tests.
+constexpr std::size_t MostValues = 128;
+
 // Each value from the bytes: a tag byte chooses its kind, the following bytes its size.
 std::vector<double> Decode(const std::uint8_t *data, std::size_t size)
 {
     std::vector<double> values;
     std::size_t at = 0;
     const auto next = [&]() -> std::uint8_t { return at < size ? data[at++] : 0; };
-    while (at < size && values.size() < 65535) {
+    while (at < size && values.size() < MostValues) {
         const std::uint8_t tag = next();
         switch (tag % 8) {
         case 0:   // the same value again: ties
@@ -30,7 +35,7 @@ std::vector<double> Decode(const std::uint8_t *data, std::size_t size)
             break;
         case 1: { // a stretch of one value
             const double v = values.empty() ? 1.0 : values.back();
-            for (int i = 0, count = next(); i < count * 64 && values.size() < 65535; ++i)
+            for (int i = 0, count = next(); i < count * 4 && values.size() < MostValues; ++i)
                 values.push_back(v);
             break;
         }
@@ -39,7 +44,7 @@ std::vector<double> Decode(const std::uint8_t *data, std::size_t size)
             break;
         case 3: { // a long run of noise from a small generator, seeded by the next byte
             std::uint32_t x = next() + 1u;
-            for (int i = 0, count = next(); i < count * 256 && values.size() < 65535; ++i) {
+            for (int i = 0, count = next(); i < count * 8 && values.size() < MostValues; ++i) {
                 x = x * 1664525u + 1013904223u;
                 values.push_back(double(x >> 20));
             }

@@ -197,11 +197,12 @@ TfrmDetalji::TfrmDetalji(QWidget *owner) : QWidget(owner, Qt::Window)
     auto *splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(tabTestovi);
     splitter->addWidget(Korelogram);
-    splitter->setSizes({340, 280});
+    // The summary's ten rows above the correlogram.
+    splitter->setSizes({410, 230});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(640, 700);
+    resize(DefaultSize);
 
     connect(btnKopiraj, &QPushButton::clicked, this,
             [this] { slc::RunCommand([this] { btnKopirajClick(); }); });

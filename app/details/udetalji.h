@@ -6,6 +6,7 @@
 #include "analysis/report.h"
 
 #include <QFutureWatcher>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 #include <span>
@@ -40,6 +41,9 @@ public:
     const slc::ReportCache &Cache() const { return m_cache; }
     bool Computing() const { return m_computing; }
 
+    // The size it opens at until the user gives it another: wide enough for every column of
+    // "Pregled", and within a screen of 1366 x 768 with its title bar and a panel.
+    static constexpr QSize DefaultSize{1180, 660};
     // A series longer than this has its slow figures computed off the window's thread.
     static constexpr std::size_t SlowFrom = 4096;
 

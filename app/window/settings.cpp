@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <QScreen>
 #include <QSettings>
+#include <QSize>
 #include <QWidget>
 
 namespace slc {
@@ -10,6 +12,7 @@ namespace slc {
 namespace {
 
 const QString GeometryKey = QStringLiteral("window/geometry");
+const QString DetailsSizeKey = QStringLiteral("details/size");
 const QString RecentKey = QStringLiteral("recentFiles");
 
 void WriteRecentFiles(const QStringList &files)
@@ -36,6 +39,30 @@ void SaveWindowPlace(const QWidget &window)
 {
     const std::unique_ptr<QSettings> settings = OpenSettings();
     settings->setValue(GeometryKey, window.saveGeometry());
+}
+
+bool RestoreDetailsSize(QWidget &details)
+{
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    if (settings->status() != QSettings::NoError)
+        return false;
+    const QVariant value = settings->value(DetailsSizeKey);
+    if (value.typeId() != QMetaType::QSize)
+        return false;
+    QSize size = value.toSize();
+    if (!size.isValid() || size.isEmpty())
+        return false;
+    // A size left on a larger screen, or edited by hand, still fits the screen there is.
+    if (const QScreen *screen = details.screen())
+        size = size.boundedTo(screen->availableSize());
+    details.resize(size.expandedTo(details.minimumSizeHint()));
+    return true;
+}
+
+void SaveDetailsSize(const QWidget &details)
+{
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    settings->setValue(DetailsSizeKey, details.size());
 }
 
 QStringList RecentFiles()

@@ -5,6 +5,7 @@
 #include "platform/maskedit.h"
 #include "platform/spinedit.h"
 #include "app/details/udetalji.h"
+#include "app/window/settings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +18,7 @@ void TfrmMain::Detaljitestiranja1Click()
         frmDetalji = new TfrmDetalji(this);
         // F1 there opens the manual at the focused control's section too.
         frmDetalji->addAction(Uputstvo1);
+        slc::RestoreDetailsSize(*frmDetalji);
     }
     frmDetalji->show();
     frmDetalji->raise();

@@ -2,6 +2,7 @@
 // is lost, the files used, and the window's place between runs.
 #include "umain.h"
 
+#include "app/details/udetalji.h"
 #include "app/window/seriesundo.h"
 #include "app/window/settings.h"
 #include "platform/interaction.h"
@@ -185,5 +186,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         }
     }
     slc::SaveWindowPlace(*this);
+    if (frmDetalji)
+        slc::SaveDetailsSize(*frmDetalji);
     event->accept();
 }

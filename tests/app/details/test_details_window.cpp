@@ -14,18 +14,28 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+// Failures show a size as width x height.
+inline void PrintTo(const QSize &size, std::ostream *out)
+{
+    *out << size.width() << " x " << size.height();
+}
 
 namespace {
 
@@ -398,6 +408,101 @@ TEST(ReportFileFormat, ExtensionFirstThenTheFilter)
         EXPECT_EQ(slc::ReportFormatOf(QString::fromLatin1(row.name), QString::fromLatin1(row.filter)),
                   row.format)
             << row.name;
+}
+
+// A series of 500 values of the generator x(k+1) = 16807 x(k) mod (2^31 - 1), as whole numbers
+// below 1000: the summary's every row has a figure.
+std::vector<double> Noise()
+{
+    std::vector<double> values;
+    std::uint64_t x = 12345;
+    for (int k = 0; k < 500; ++k) {
+        x = 16807 * x % 2147483647;
+        values.push_back(double(x % 1000));
+    }
+    return values;
+}
+
+// Every column of "Pregled" whole in the table's viewport: no scrolling, no header or cell cut.
+void ExpectEveryColumnVisible(QTableWidget *table)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    const int viewport = table->viewport()->width();
+    for (int c = 0; c < table->columnCount(); ++c) {
+        SCOPED_TRACE(table->horizontalHeaderItem(c)->text().toStdString());
+        EXPECT_GE(header->sectionViewportPosition(c), 0);
+        EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), viewport);
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c));
+        EXPECT_GE(header->sectionSize(c), static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(c));
+    }
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+}
+
+// After a series and "Testiraj", the window opens showing the summary's every column, Holm's
+// included, and fits a screen of 1366 x 768 with room for a title bar and a panel.
+TEST_F(DetailsWindowTest, OpensWideEnoughForEveryColumnOfPregled)
+{
+    ASSERT_TRUE(ready);
+    Open(Noise());
+    QTest::mouseClick(window.btnTestiraj, Qt::LeftButton);
+    TfrmDetalji *details = OpenDetails();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(details));
+    QTest::qWait(0);
+    ASSERT_EQ(details->tblPregled->rowCount(), 10);
+    EXPECT_EQ(details->size(), TfrmDetalji::DefaultSize);
+    EXPECT_LE(details->frameGeometry().width(), 1366);
+    EXPECT_LE(details->frameGeometry().height(), 768 - 64);
+    ExpectEveryColumnVisible(details->tblPregled);
+}
+
+// The size the user gave the window comes back at the next start; one that cannot be read
+// gives the default.
+TEST_F(DetailsWindowTest, ItsSizeComesBackAfterARestart)
+{
+    ASSERT_TRUE(ready);
+    Open(upDown);
+    TfrmDetalji *details = OpenDetails();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(details));
+    const QSize chosen = details->minimumSizeHint() + QSize(40, 30);
+    ASSERT_NE(chosen, TfrmDetalji::DefaultSize);
+    details->resize(chosen);
+    QTest::qWait(0);
+    ASSERT_EQ(details->size(), chosen);
+    // Closed first, then the program: the size it was left at.
+    details->close();
+    ASSERT_TRUE(window.close());
+
+    const auto restart = [this] {
+        auto second = std::make_unique<TfrmMain>();
+        second->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(second.get()));
+        user.openFileNames.push_back(folder.filePath(QStringLiteral("series.txt")));
+        QTest::mouseClick(second->btnLoad, Qt::LeftButton);
+        second->Detaljitestiranja1->trigger();
+        EXPECT_NE(second->frmDetalji, nullptr);
+        return second;
+    };
+    std::unique_ptr<TfrmMain> second = restart();
+    ASSERT_NE(second->frmDetalji, nullptr);
+    EXPECT_EQ(second->frmDetalji->size(), chosen);
+    // Left open as the program closes, at another size: that one.
+    second->frmDetalji->resize(chosen + QSize(10, 10));
+    ASSERT_TRUE(second->close());
+    std::unique_ptr<TfrmMain> third = restart();
+    ASSERT_NE(third->frmDetalji, nullptr);
+    EXPECT_EQ(third->frmDetalji->size(), chosen + QSize(10, 10));
+    ASSERT_TRUE(third->close());
+
+    for (const char *broken : {"[details]\nsize=12\n", "[details]\nsize=@Size(0 0)\n", "[details]\nsize=@Size(-5 300)\n"}) {
+        SCOPED_TRACE(broken);
+        QFile file(settings.File());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(broken);
+        file.close();
+        std::unique_ptr<TfrmMain> started = restart();
+        ASSERT_NE(started->frmDetalji, nullptr);
+        EXPECT_EQ(started->frmDetalji->size(), TfrmDetalji::DefaultSize);
+    }
 }
 
 } // namespace
