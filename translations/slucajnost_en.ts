@@ -311,6 +311,14 @@ written, 2 when the command line is wrong.
         <source>nema programa prozora (%1)</source>
         <translation>the window&apos;s program is missing (%1)</translation>
     </message>
+    <message>
+        <source>%1 je tabela: kolonu izaberite opcijom --column</source>
+        <translation>%1 is a table: choose its column with --column</translation>
+    </message>
+    <message>
+        <source>prvi red &apos;%1&apos; je procitan kao zaglavlje, ne kao vrednost</source>
+        <translation>the first line &apos;%1&apos; was read as the header, not as a value</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1852,6 +1860,14 @@ written, 2 when the command line is wrong.
     <message>
         <source>preskoceno</source>
         <translation>skipped</translation>
+    </message>
+    <message>
+        <source>Ovo nije tekstualni fajl</source>
+        <translation>This is not a text file</translation>
+    </message>
+    <message>
+        <source>%1 nije tekstualni fajl</source>
+        <translation>%1 is not a text file</translation>
     </message>
 </context>
 <context>
