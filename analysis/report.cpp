@@ -71,7 +71,7 @@ void Summarise(RandomnessReport &report)
     summary.alpha = Figure::Of(report.settings.summaryAlpha);
     summary.rows.clear();
     for (const BatteryTest &test : Battery()) {
-        if (!test.summarise || !Selects(report.settings, test.key))
+        if (!test.summarise || !Computes(report.settings, test.key))
             continue;
         const std::size_t first = summary.rows.size();
         test.summarise(report, summary.rows);
@@ -118,7 +118,7 @@ void Finish(const TestInput &in, const ReportSettings &settings, RandomnessRepor
     if (Selects(settings, "series"))
         report.series = SeriesPart(in);
     for (const BatteryTest &test : Battery())
-        if (test.fromSettings && Selects(settings, test.key))
+        if (test.fromSettings && Computes(settings, test.key))
             test.fromSettings(in, settings, report);
     if (Selects(settings, "window"))
         report.window = WindowPart(in, settings.run);
@@ -131,7 +131,7 @@ std::vector<std::string> ValueKeys(const ReportSettings &settings)
 {
     std::vector<std::string> keys;
     for (const BatteryTest &test : Battery())
-        if (test.fromValues && Selects(settings, test.key))
+        if (test.fromValues && Computes(settings, test.key))
             keys.push_back(test.key);
     return keys;
 }

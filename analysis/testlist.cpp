@@ -138,6 +138,14 @@ bool Selects(const ReportSettings &settings, std::string_view key)
         || std::find(settings.tests.begin(), settings.tests.end(), key) != settings.tests.end();
 }
 
+bool Computes(const ReportSettings &settings, std::string_view key)
+{
+    if (Selects(settings, key))
+        return true;
+    const BatteryTest *test = FindTest(key);
+    return test && test->summarise && settings.tests.size() == 1 && settings.tests.front() == "summary";
+}
+
 TestSelection ParseTestList(const std::string &list)
 {
     TestSelection selection;

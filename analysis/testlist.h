@@ -33,6 +33,10 @@ const BatteryTest *FindTest(std::string_view key);
 // Whether `settings` asks for the section `key` (the settings' own section always).
 bool Selects(const ReportSettings &settings, std::string_view key);
 
+// Whether the report computes the section `key`: a selected one, and, when the summary alone is
+// asked for, every test that the summary names, so that it summarises the whole battery.
+bool Computes(const ReportSettings &settings, std::string_view key);
+
 // The keys of a --tests list: section keys separated by commas; "all" is every section (an empty
 // list), "window" the series figures, the three tests of the main window and its lines.
 struct TestSelection {

@@ -1,6 +1,7 @@
 // Fuzz target: the series file reader on arbitrary bytes under both decimal separators. Every
-// value read is a finite Real6 that ValueToText writes as a text reading back to it, and the
-// file that the writer makes of the values reads back as the same series.
+// value read is a finite Real6 that ValueToText writes as a text reading back to it, the file
+// that the writer makes of the values reads back as the same series, and only binary bytes (more
+// than padding after a NUL) are refused as no text.
 #include "fuzzcheck.h"
 #include "numeric/conversions.h"
 #include "numeric/errors.h"
@@ -34,6 +35,9 @@ std::string Outcome(std::string_view bytes, std::string_view input)
         return text;
     } catch (const slc::EOverflow &error) {
         return error.what();
+    } catch (const slc::ENotText &error) {
+        Require(slc::IsBinary(bytes), "bytes refused as no text that are a text", input);
+        return error.what();
     } catch (const slc::Error &error) {
         Require(error.what() == std::string("Serija moze imati najvise 65535 vrednosti"),
                 std::string("an error of no known text: ") + error.what(), input);
@@ -63,9 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view input(reinterpret_cast<const char *>(data), size);
     slc::fuzz::UnderBothSeparators([&] {
         const std::string outcome = Outcome(input, input);
-        // A comment line at the end is skipped, whatever came before it.
-        Require(Outcome(std::string(input) + "\r\n[", input) == outcome,
-                "a comment line at the end changed the outcome", input);
+        if (input.find('\0') == std::string_view::npos) {
+            // A comment line at the end is skipped, whatever came before it; a NUL and blanks
+            // after the text change nothing.
+            Require(Outcome(std::string(input) + "\r\n[", input) == outcome,
+                    "a comment line at the end changed the outcome", input);
+            Require(Outcome(std::string(input) + std::string("\0 \r\n\0", 5), input) == outcome,
+                    "padding after a NUL changed the outcome", input);
+        } else {
+            // After a NUL, a line is no longer text but binary.
+            Require(Outcome(std::string(input) + "\r\n[", input) == slc::ENotText().what(),
+                    "a line after a NUL was not refused as binary", input);
+        }
     });
     return 0;
 }

@@ -61,7 +61,11 @@ std::vector<double> LoadSeriesFile(const QString &fileName, SeriesTextInfo &info
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw cannotOpen();
-    return ReadSeriesBytes(bytes, info);
+    try {
+        return ReadSeriesBytes(bytes, info);
+    } catch (const ENotText &) {
+        throw ENotText(fileName.toStdString());
+    }
 }
 
 void WriteWholeFile(const QString &fileName, const char *data, qint64 size,

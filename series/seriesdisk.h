@@ -10,7 +10,8 @@ class QFileDevice;
 namespace slc {
 
 // The values of the series file `fileName` (see ReadSeriesText). Throws EFileError
-// "Cannot open file <name>" when the file cannot be read.
+// "Cannot open file <name>" when the file cannot be read, and ENotText naming the file when its
+// bytes are no text.
 std::vector<double> LoadSeriesFile(const QString &fileName);
 // The same, telling also the file's first line and, when the reading fails at a line, which
 // (info.line is 0 when the file could not be read at all).

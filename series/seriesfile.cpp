@@ -105,6 +105,19 @@ void ForEachLine(std::string_view text, F f)
 
 } // namespace
 
+bool IsBinary(std::string_view bytes)
+{
+    const std::size_t nul = bytes.find('\0');
+    return nul != std::string_view::npos
+        && bytes.find_first_not_of(std::string_view("\0\r\n \t", 5), nul) != std::string_view::npos;
+}
+
+ENotText::ENotText(std::string_view fileName)
+    : Error(fileName.empty() ? std::string(SLC_TR_NOOP("series", "Ovo nije tekstualni fajl"))
+                             : Fill(SLC_TR_NOOP("series", "%1 nije tekstualni fajl"), {fileName}))
+{
+}
+
 std::vector<std::string_view> SplitLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
@@ -159,10 +172,12 @@ std::vector<double> ReadSeriesText(std::string_view text, TextBytes bytes)
 
 std::vector<double> ReadSeriesText(std::string_view text, TextBytes bytes, SeriesTextInfo &info)
 {
+    info = SeriesTextInfo();
+    if (IsBinary(text))
+        throw ENotText();
     std::vector<double> values;
     // A value line holds a character and a break at least.
     values.reserve(std::min(text.size() / 2, MaxSeriesLength));
-    info = SeriesTextInfo();
     ForEachLine(text, [&](std::string_view line) {
         if (++info.line == 1) {
             // Only the beginning of a long first line is kept, whole characters: it is shown,

@@ -1,6 +1,7 @@
 #include "seriesvalues.h"
 
 #include "numeric/conversions.h"
+#include "numeric/errors.h"
 #include "numeric/real6.h"
 
 namespace slc {
@@ -8,6 +9,16 @@ namespace slc {
 double SeriesValue(std::string_view text)
 {
     return RoundToReal6(TextToValue(text));
+}
+
+bool ReadsAsValue(std::string_view text)
+{
+    try {
+        SeriesValue(text);
+        return true;
+    } catch (const Error &) {
+        return false;
+    }
 }
 
 std::vector<double> SeriesValues(std::span<const std::string> texts)

@@ -14,6 +14,10 @@ namespace slc {
 // A typed or read value as the store holds it: TextToValue rounded to Real6.
 double SeriesValue(std::string_view text);
 
+// Whether `text` reads as a value: a series file's first line that does was most likely a value
+// taken for the header, which the user is told about.
+bool ReadsAsValue(std::string_view text);
+
 // The values of `texts`, in order; throws at the first text that is not a number.
 std::vector<double> SeriesValues(std::span<const std::string> texts);
 

@@ -319,6 +319,14 @@ Exit status: 0 when everything was done, 1 when a file was not read, tested or
 written, 2 when the command line is wrong.
 </translation>
     </message>
+    <message>
+        <source>%1 je tabela: kolonu izaberite opcijom --column</source>
+        <translation>%1 is a table: choose its column with --column</translation>
+    </message>
+    <message>
+        <source>prvi red &apos;%1&apos; je procitan kao zaglavlje, ne kao vrednost</source>
+        <translation>the first line &apos;%1&apos; was read as the header, not as a value</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -1955,6 +1963,14 @@ written, 2 when the command line is wrong.
     <message>
         <source>List %1 ne postoji; fajl ima %2 lista</source>
         <translation>Sheet %1 does not exist; the file has %2 sheets</translation>
+    </message>
+    <message>
+        <source>Ovo nije tekstualni fajl</source>
+        <translation>This is not a text file</translation>
+    </message>
+    <message>
+        <source>%1 nije tekstualni fajl</source>
+        <translation>%1 is not a text file</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDevice>
 #include <QIODevice>
 #include <QJsonArray>
@@ -80,6 +81,7 @@ struct FileReport {
     QString averageFailure;                            // or why not, as the error box says it
     QStringList errors;                                // as the error boxes would show them
     QString imported;                                  // what the import detected and skipped
+    QString headerTaken;                               // a number read as the header, told
 };
 
 QString DelimiterText(Delimiter delimiter)
@@ -188,13 +190,39 @@ std::vector<double> ImportSeries(const QString &name, const ImportRequest &reque
     return std::move(result.values);
 }
 
-// The values of a series file, read by the window's reader; "-" reads the standard input.
-std::vector<double> ReadSeries(const QString &name, QIODevice &standardInput)
+// A spreadsheet given without --column: its message is in the interface language already.
+class ETableWithoutColumn : public Error {
+public:
+    explicit ETableWithoutColumn(const QString &name)
+        : Error(QCoreApplication::translate("CommandLine", "%1 je tabela: kolonu izaberite opcijom --column")
+                    .arg(name).toStdString()) {}
+};
+
+// The first bytes of the file `name`, enough to tell a spreadsheet.
+QByteArray Opening(const QString &name)
 {
-    if (name != StandardInputName)
-        return LoadSeriesFile(name);
-    const QByteArray bytes = standardInput.readAll();
-    return ReadSeriesText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.read(8) : QByteArray();
+}
+
+// The values of a series file, read by the window's reader; "-" reads the standard input. A
+// spreadsheet, which the reader refuses as binary, is told as a table that --column reads.
+std::vector<double> ReadSeries(const QString &name, QIODevice &standardInput, SeriesTextInfo &info)
+{
+    QByteArray bytes;
+    try {
+        if (name != StandardInputName)
+            return LoadSeriesFile(name, info);
+        bytes = standardInput.readAll();
+        return ReadSeriesText(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                              TextBytes::SingleByte, info);
+    } catch (const ENotText &) {
+        if (KindOfImport(name == StandardInputName ? bytes : Opening(name)) == ImportKind::Spreadsheet)
+            throw ETableWithoutColumn(name);
+        if (name == StandardInputName)
+            throw ENotText(StandardInputName.toStdString());
+        throw;
+    }
 }
 
 // Reads the file under the locale's separator, as the window does, and then makes every text
@@ -206,13 +234,21 @@ FileReport ReportFile(const QString &name, const ReportRequest &request, char ou
     file.name = name;
     file.k = request.k;
     std::vector<double> values;
+    SeriesTextInfo info;
     try {
         values = request.import ? ImportSeries(name, *request.import, standardInput, file.imported)
-                                : ReadSeries(name, standardInput);
+                                : ReadSeries(name, standardInput, info);
+    } catch (const ETableWithoutColumn &error) {
+        file.errors.append(ErrorBoxText(QString::fromStdString(error.what())));
+        return file;
     } catch (const std::exception &error) {
         file.errors.append(ErrorText(error));
         return file;
     }
+    // As the window's status line says it: a number on the first line was most likely a value.
+    if (!request.import && ReadsAsValue(info.header))
+        file.headerTaken = QCoreApplication::translate("CommandLine", "prvi red '%1' je procitan kao zaglavlje, ne kao vrednost")
+                               .arg(Text(info.header));
 
     const SeparatorInForce separator(outputSeparator);
     ReportSettings settings;
@@ -367,6 +403,8 @@ FileOutput OutputOf(const FileReport &file, ReportFormat format)
         QTextStream err(&output.err);
         if (!file.imported.isEmpty())
             err << file.name << ": " << file.imported << '\n';
+        if (!file.headerTaken.isEmpty())
+            err << file.name << ": " << file.headerTaken << '\n';
         for (const QString &error : file.errors)
             err << file.name << ": " << error << '\n';
     }

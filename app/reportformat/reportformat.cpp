@@ -2,6 +2,7 @@
 
 #include "analysis/testlist.h"
 #include "numeric/conversions.h"
+#include "numeric/errors.h"
 #include "numeric/translatable.h"
 #include "platform/language.h"
 
@@ -127,12 +128,22 @@ std::string TestsText(const std::vector<std::string> &tests)
     return tests.empty() ? std::string("all") : text;
 }
 
+// The lag m as a number, as the run reads it from the text typed; or why it is none.
+Figure LagFigure(const std::string &lag)
+{
+    try {
+        return Figure::Of(double(TextToInt(lag)));
+    } catch (const Error &error) {
+        return Figure::None(error.what());
+    }
+}
+
 ReportSection SettingsSection(const ReportSettings &s)
 {
     return SectionBuilder("settings", QT_TRANSLATE_NOOP("ReportFormat", "Podesavanja"))
         .Text("alpha_rise", QT_TRANSLATE_NOOP("ReportFormat", "alfa testa rasta (cifre posle 0.)"), s.run.alfaR)
         .Text("alpha_turning", QT_TRANSLATE_NOOP("ReportFormat", "alfa testa tacaka zaokreta (cifre posle 0.)"), s.run.alfaZ)
-        .Text("m", QT_TRANSLATE_NOOP("ReportFormat", "m, pomak ciklicne korelacije"), s.run.lag)
+        .Number("m", QT_TRANSLATE_NOOP("ReportFormat", "m, pomak ciklicne korelacije"), LagFigure(s.run.lag))
         .Count("k", QT_TRANSLATE_NOOP("ReportFormat", "k, pokretna sredina od 2k+1 clanova"), std::size_t(std::max(s.movingAverageK, 0)))
         .Flag("test_rise", QT_TRANSLATE_NOOP("ReportFormat", "Test tacaka rasta ukljucen"), s.run.rise)
         .Flag("test_turning_points", QT_TRANSLATE_NOOP("ReportFormat", "Test tacaka zaokreta ukljucen"), s.run.turningPoint)
@@ -484,6 +495,10 @@ QJsonValue JsonSection(const ReportSection &section)
             return array;
         object.insert(name, array);
     }
+    // The summary is its array of rows also when no test gave it one, so that a reader need not
+    // expect an object there.
+    if (section.key == QLatin1String("summary") && object.isEmpty())
+        return QJsonArray();
     return object;
 }
 

@@ -17,7 +17,8 @@
 //                                  are arrays, flags are booleans. A figure without a value is
 //                                  null, and the section's object "reasons" maps its key to why.
 //                                  Records (BDS's dimensions, the summary's rows) are arrays of
-//                                  objects; the summary's section is its array of rows.
+//                                  objects; the summary's section is its array of rows, an
+//                                  empty one when no test was summarised.
 //
 // Section keys, in order: summary, settings, then the list of analysis/testlist.h (series, rise,
 // turning_points, runs, autocorrelation, mann_kendall, cox_stuart, bartels, periodogram, bds,

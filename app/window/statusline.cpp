@@ -1,6 +1,5 @@
 #include "statusline.h"
 
-#include "numeric/errors.h"
 #include "platform/language.h"
 #include "series/seriesvalues.h"
 
@@ -8,24 +7,10 @@
 
 namespace slc {
 
-namespace {
-
-bool ReadsAsNumber(const QString &text)
-{
-    try {
-        SeriesValue(text.toStdString());
-        return true;
-    } catch (const Error &) {
-        return false;
-    }
-}
-
-} // namespace
-
 QString OpenedStatus(const QString &fileName, std::size_t count, const QString &header)
 {
     QString text = QCoreApplication::translate("TfrmMain", "Otvoren fajl %1: %2 vrednosti").arg(fileName).arg(count);
-    if (ReadsAsNumber(header))
+    if (ReadsAsValue(header.toStdString()))
         text += QCoreApplication::translate("TfrmMain", " (prvi red preskocen kao zaglavlje: \"%1\")").arg(header);
     return text;
 }

@@ -154,6 +154,9 @@ public:
     void LoadSeriesFromGrid();
     // The reader of "Otvori fajl" once the file is chosen: the file's values become the series.
     void LoadSeriesFromFile(const QString &fileName);
+    // A file chosen in "Otvori fajl" or named on the command line: a spreadsheet (.xlsx, .ods)
+    // goes to the import dialog, as a drop sends it; any other file to the series file reader.
+    void OpenChosenFile(const QString &fileName);
     // Opens a named file as "Otvori fajl" would, as a command of its own: a failure shows the
     // error box, and the chart is refreshed once. The command line and a drop use it.
     void OpenFile(const QString &fileName);

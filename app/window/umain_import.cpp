@@ -6,6 +6,7 @@
 #include "platform/interaction.h"
 #include "series/importfile.h"
 #include "series/seriesdisk.h"
+#include "series/seriesfile.h"
 
 #include <QDialog>
 
@@ -37,13 +38,15 @@ void TfrmMain::ImportSeries(const std::vector<double> &values)
 
 namespace {
 
-// Whether the series file reader takes the file; a file it cannot open counts as taken, so that
-// "Otvori fajl" shows why.
+// Whether the series file reader takes the file; a file it cannot open, or that is no text,
+// counts as taken, so that "Otvori fajl" shows why.
 bool IsSeriesFile(const QString &fileName)
 {
     try {
         slc::LoadSeriesFile(fileName);
     } catch (const slc::EFileError &) {
+        return true;
+    } catch (const slc::ENotText &) {
         return true;
     } catch (const slc::Error &) {
         return false;

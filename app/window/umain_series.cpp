@@ -3,6 +3,7 @@
 
 #include "platform/interaction.h"
 #include "app/editor/seriesgridmodel.h"
+#include "app/importdialog/importdialog.h"
 #include "series/seriesdisk.h"
 #include "series/seriesfile.h"
 #include "app/window/statusline.h"
@@ -76,7 +77,16 @@ void TfrmMain::btnLoadClick()
     const QString fileName = slc::Interaction::Current().GetOpenFileName();
     if (fileName.isEmpty())
         return;
-    LoadSeriesFromFile(fileName);
+    OpenChosenFile(fileName);
+}
+
+void TfrmMain::OpenChosenFile(const QString &fileName)
+{
+    // The series reader would refuse a spreadsheet as binary; what the user wants is its column.
+    if (slc::IsSpreadsheetName(fileName))
+        ImportFile(fileName);
+    else
+        LoadSeriesFromFile(fileName);
 }
 
 void TfrmMain::LoadSeriesFromFile(const QString &fileName)
@@ -103,7 +113,7 @@ void TfrmMain::LoadSeriesFromFile(const QString &fileName)
 
 void TfrmMain::OpenFile(const QString &fileName)
 {
-    RunCommand([this, fileName] { LoadSeriesFromFile(fileName); });
+    RunCommand([this, fileName] { OpenChosenFile(fileName); });
 }
 
 namespace {

@@ -129,6 +129,28 @@ TEST(TestList, OnlyTheChosenSectionsAreComputed)
     EXPECT_EQ(r.summary.rows[0].test, "mann_kendall");
 }
 
+// The summary alone summarises every test, so it computes them all: the same rows, bit for bit,
+// as the full report's; the series and the window, which it does not name, stay out.
+TEST(TestList, TheSummaryAloneSummarisesEveryTest)
+{
+    const std::vector<double> values = {1, 3, 2, 5, 4, 6};
+    slc::ReportSettings settings;
+    settings.tests = {"summary"};
+    const slc::RandomnessReport alone = slc::BuildReport(values, settings);
+    const slc::RandomnessReport full = slc::BuildReport(values, {});
+    ASSERT_EQ(alone.summary.rows.size(), full.summary.rows.size());
+    for (std::size_t i = 0; i < full.summary.rows.size(); ++i) {
+        SCOPED_TRACE(full.summary.rows[i].test);
+        EXPECT_EQ(alone.summary.rows[i].test, full.summary.rows[i].test);
+        EXPECT_EQ(Bits(alone.summary.rows[i].p.value), Bits(full.summary.rows[i].p.value));
+        EXPECT_EQ(Bits(alone.summary.rows[i].holmP.value), Bits(full.summary.rows[i].holmP.value));
+    }
+    EXPECT_EQ(alone.series.n, 0u);
+    EXPECT_FALSE(alone.window[slc::ResultLine::SampleSize].has_value());
+    EXPECT_FALSE(slc::Computes(settings, "series"));
+    EXPECT_TRUE(slc::Computes(settings, "bds"));
+}
+
 // The figures of the values are computed once per series: settings that change leave them, a
 // new series (even one that differs only in the sign of a zero) computes them again.
 TEST(ReportCache, ComputesTheValuesFiguresOncePerSeries)

@@ -136,8 +136,8 @@ TEST(SeriesFile, ReaderSkipsTheFirstLineCommentsAndBlanks)
     } cases[] = {
         {"LF only", "\n1\n2.5\n", {1.0, 2.5}},
         {"last line without a break", "\r\n1\r\n2.5", {1.0, 2.5}},
-        {"a NUL ends the text", "\r\n1\r\n2\0" "3\r\n"s, {1.0, 2.0}},
-        {"a NUL ends the text mid-line", "\r\n1\r\n2\0x\r\n"s, {1.0, 2.0}},
+        {"a NUL ends the text", "\r\n1\r\n2\0\r\n"s, {1.0, 2.0}},
+        {"a NUL ends the text mid-line", "\r\n1\r\n2\0 \t\0\0\n\r"s, {1.0, 2.0}},
         {"a number on line 1 is not read", "7\r\n1\r\n", {1.0}},
         {"a comment on line 2", "\r\n[Serija]\r\n3\r\n4\r\n", {3.0, 4.0}},
         {"comments between values", "\r\n1\r\n[a\r\n[\r\n2\r\n", {1.0, 2.0}},
@@ -180,6 +180,41 @@ TEST(SeriesFile, BadLinesAreRefusedWithTheirText)
         SeparatorScope scope(c.separator);
         EXPECT_EQ(ErrorOf([&] { slc::ReadSeriesText(c.text); }), c.message) << c.text;
     }
+}
+
+// After a NUL only NULs, blanks, tabs and line breaks may follow (the padding some editors leave
+// at a text's end); anything else is no text: a zip, a picture, random bytes. Refused before a
+// line is read, so that such a file never opens as an empty series.
+TEST(SeriesFile, BytesAfterANulAreRefusedAsNoText)
+{
+    const struct {
+        std::string text;
+        bool binary;
+    } cases[] = {
+        {"\r\n1\r\n2\0" "3\r\n"s, true},
+        {"\r\n1\r\n2\0x\r\n"s, true},
+        {"\0\x01"s, true},
+        {"PK\x03\x04\x14\0\0\0\x08\0"s, true},
+        {"\r\n1\r\n\0\0\0\0\xFF"s, true},
+        {"\r\n1\r\n2\0"s, false},
+        {"\r\n1\0\r\n\t \0\n"s, false},
+        {"\r\n1\r\n\xFF\x01"s, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(slc::IsBinary(c.text), c.binary);
+        if (c.binary) {
+            EXPECT_EQ(ErrorOf([&] { slc::ReadSeriesText(c.text); }), "Ovo nije tekstualni fajl");
+        }
+    }
+    // Read from disk the message names the file.
+    const Folder folder;
+    const QString file = folder.Write("random.bin", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s);
+    EXPECT_EQ(ErrorOf([&] { slc::LoadSeriesFile(file); }), file.toStdString() + " nije tekstualni fajl");
+    slc::SeriesTextInfo info;
+    info.line = 7;
+    EXPECT_THROW(slc::LoadSeriesFile(file, info), slc::ENotText);
+    EXPECT_EQ(info.line, 0u);
 }
 
 // Beside the values a reading tells the first line and, where it fails, the line: counted as
@@ -252,11 +287,14 @@ TEST(SeriesFile, UnicodeFilesWithAByteOrderMarkReadAsTheirPlainTwins)
               "'\xC5\xBE' is not a valid floating point value");
     EXPECT_EQ(ErrorOf([&] { slc::LoadSeriesFile(folder.Write("bad8.txt", "\xEF\xBB\xBF\r\n1\r\n\xC5\xBE\r\n")); }),
               "'\xC5\xBE' is not a valid floating point value");
-    EXPECT_EQ(Bits(slc::LoadSeriesFile(folder.Write("nul.txt", "\xFE\xFF" + Wide(std::string("\r\n1\r\n\0\r\nx", 8), 2, true)))),
+    EXPECT_EQ(Bits(slc::LoadSeriesFile(folder.Write("nul.txt", "\xFE\xFF" + Wide(std::string("\r\n1\r\n\0\r\n ", 9), 2, true)))),
               Bits(std::vector<double>{1}));
-    // Without a mark, the bytes are read one by one as before: the NUL after the first byte of
-    // a UTF-16 text without its mark ends the text.
-    EXPECT_TRUE(slc::LoadSeriesFile(folder.Write("nomark.txt", Wide(plain, 2, false))).empty());
+    const QString nulThenText = folder.Write("nulx.txt", "\xFE\xFF" + Wide(std::string("\r\n1\r\n\0\r\nx", 9), 2, true));
+    EXPECT_EQ(ErrorOf([&] { slc::LoadSeriesFile(nulThenText); }), nulThenText.toStdString() + " nije tekstualni fajl");
+    // Without a mark, the bytes are read one by one as before: a UTF-16 text without its mark
+    // has characters after its first NUL, so it is no text.
+    const QString noMark = folder.Write("nomark.txt", Wide(plain, 2, false));
+    EXPECT_EQ(ErrorOf([&] { slc::LoadSeriesFile(noMark); }), noMark.toStdString() + " nije tekstualni fajl");
 }
 
 TEST(SeriesFile, AtMost65535Values)

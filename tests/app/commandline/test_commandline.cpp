@@ -251,6 +251,56 @@ TEST(CommandLineReport, TestsChoosesTheSections)
               "slucajnost: nepoznat deo izvestaja u opciji --tests: 'bogus'");
 }
 
+// "--tests summary" alone computes every test and shows only the summary (and the settings that
+// come always): its rows are the full report's, in each format; JSON's summary is an array, also
+// when no chosen test has a row in it.
+TEST(CommandLineReport, TheSummaryAloneSummarisesEveryTestInEachFormat)
+{
+    const QStringList full = {"--report", "--m", "1", "six.txt"};
+    const QStringList alone = full + QStringList{"--tests", "summary"};
+    // The text's block from its title to the blank line after it.
+    const auto block = [](const std::string &out, const std::string &title) {
+        const std::size_t begin = out.find("\n" + title + "\n");
+        return begin == std::string::npos ? std::string() : out.substr(begin, out.find("\n\n", begin + 1) - begin);
+    };
+    const Outcome text = Slucajnost(alone);
+    EXPECT_EQ(text.status, 0) << text.err;
+    const std::string summary = block(text.out, "Pregled");
+    EXPECT_EQ(summary, block(Slucajnost(full).out, "Pregled"));
+    EXPECT_NE(summary.find("\n  10    bds "), std::string::npos) << summary;
+    for (const char *absent : {"\nSerija\n", "\nBDS test nezavisnosti\n", "Obim uzorka (n)"})
+        EXPECT_EQ(text.out.find(absent), std::string::npos) << absent;
+
+    // CSV: the full report's summary rows, then its settings but the sections chosen.
+    const auto rows = [](const std::string &out, const std::string &section) {
+        std::string lines;
+        for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1)
+            if (out.compare(at, 9 + section.size(), "six.txt," + section + ",") == 0)
+                lines += out.substr(at, end + 1 - at);
+        return lines;
+    };
+    const std::string fullCsv = Slucajnost(full + QStringList{"--format", "csv"}).out;
+    const Outcome csv = Slucajnost(alone + QStringList{"--format", "csv"});
+    std::string settings = rows(fullCsv, "settings");
+    settings.replace(settings.find("tests,all"), 9, "tests,summary");
+    EXPECT_FALSE(rows(fullCsv, "summary").empty());
+    EXPECT_EQ(csv.out, "file,test,name,value,reason\n" + rows(fullCsv, "summary") + settings);
+
+    const auto object = [](const std::string &out) {
+        return QJsonDocument::fromJson(QByteArray::fromStdString(out)).object()
+            .value(QStringLiteral("files")).toArray().at(0).toObject();
+    };
+    const QJsonObject fullJson = object(Slucajnost(full + QStringList{"--format", "json"}).out);
+    const QJsonObject json = object(Slucajnost(alone + QStringList{"--format", "json"}).out);
+    EXPECT_EQ(json.value(QStringLiteral("summary")).toArray().size(), 10);
+    EXPECT_EQ(json.value(QStringLiteral("summary")), fullJson.value(QStringLiteral("summary")));
+    EXPECT_EQ(json.keys(), (QStringList{"errors", "file", "meta", "settings", "summary"}));
+
+    const QJsonObject none = object(Slucajnost(full + QStringList{"--tests", "series,summary", "--format", "json"}).out);
+    EXPECT_EQ(none.value(QStringLiteral("summary")), QJsonValue(QJsonArray()));
+    EXPECT_EQ(none.value(QStringLiteral("settings")).toObject().value(QStringLiteral("m")), QJsonValue(1));
+}
+
 TEST(CommandLineReport, AFailedRunShowsTheLabelsBeforeItAndItsErrorAndTheOthersGoOn)
 {
     const Outcome outcome =
@@ -602,6 +652,74 @@ TEST(CommandLineReport, WithoutColumnATableIsReadAsASeriesFile)
     const Outcome outcome = Slucajnost({"--report", "kurs.csv"});
     EXPECT_EQ(outcome.err, "kurs.csv: '08.01.2024;117,21;0,03' is not a valid floating point value.\n");
     EXPECT_EQ(outcome.status, 1);
+}
+
+// slika.png is a picture's first bytes (printf '\x89PNG\r\n\x1a\n\0\0\0\rIHDR...'), tabela.xlsx a
+// copy of tests/series/data/numbers.xlsx (make_spreadsheets.py). Neither is a text: the picture is
+// refused as such, the spreadsheet is named a table that --column reads; the other files go on.
+TEST(CommandLineReport, AFileThatIsNoTextIsRefusedAndATableNamesColumn)
+{
+    const Outcome outcome = Slucajnost({"--report", "--m", "1", "slika.png", "tabela.xlsx", "six.txt"});
+    EXPECT_EQ(outcome.err, "slika.png: slika.png nije tekstualni fajl.\n"
+                           "tabela.xlsx: tabela.xlsx je tabela: kolonu izaberite opcijom --column.\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out.rfind("Fajl: slika.png\n\nFajl: tabela.xlsx\n\nFajl: six.txt\n", 0), 0u) << outcome.out;
+
+    const QByteArray table = QByteArray::fromStdString(ReadFile(DataFolder + "/tabela.xlsx"));
+    const QByteArray picture = QByteArray::fromStdString(ReadFile(DataFolder + "/slika.png"));
+    const struct {
+        QStringList arguments;
+        QByteArray input;
+        std::string err;
+    } cases[] = {
+        {{"-"}, table, "-: - je tabela: kolonu izaberite opcijom --column.\n"},
+        {{"-"}, picture, "-: - nije tekstualni fajl.\n"},
+        {{"--lang", "en", "tabela.xlsx", "slika.png"}, {},
+         "tabela.xlsx: tabela.xlsx is a table: choose its column with --column.\n"
+         "slika.png: slika.png is not a text file.\n"},
+        {{"--format", "json", "tabela.xlsx"}, {}, "tabela.xlsx: tabela.xlsx je tabela: kolonu izaberite opcijom --column.\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const Outcome refused = Slucajnost(QStringList{"--report"} + c.arguments, c.input);
+        EXPECT_EQ(refused.err, c.err);
+        EXPECT_EQ(refused.status, 1);
+    }
+
+    // With --column the same file is read as the table it is.
+    const Outcome read = Slucajnost({"--report", "--m", "1", "--k", "0", "--column", "2", "--sheet", "Drugi",
+                                     "--header", "no", "tabela.xlsx"});
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(ReadValues(read.out), ValueLines({"7", "8.25", "123456789.123"}));
+}
+
+// A first line that reads as a number was most likely a value: the report says so on the error
+// stream, a line per such file, in the files' order whatever the jobs, and the status stays.
+TEST(CommandLineReport, ANumberReadAsTheHeaderIsTold)
+{
+    const std::string told = "zaglavlje.txt: prvi red '12.5' je procitan kao zaglavlje, ne kao vrednost\n";
+    const struct {
+        QStringList arguments;
+        std::string err;
+    } cases[] = {
+        {{"zaglavlje.txt", "six.txt"}, told},
+        {{"--jobs", "3", "six.txt", "zaglavlje.txt", "ten.txt", "zaglavlje.txt"}, told + told},
+        {{"--format", "json", "zaglavlje.txt"}, told},
+        {{"--lang", "en", "zaglavlje.txt"},
+         "zaglavlje.txt: the first line '12.5' was read as the header, not as a value\n"},
+        // Read from the standard input, and not for a table, whose own header is told otherwise.
+        {{"-"}, "-: prvi red '12.5' je procitan kao zaglavlje, ne kao vrednost\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const Outcome outcome = Slucajnost(QStringList{"--report", "--m", "1"} + c.arguments,
+                                           QByteArray::fromStdString(ReadFile(DataFolder + "/zaglavlje.txt")));
+        EXPECT_EQ(outcome.err, c.err);
+        EXPECT_EQ(outcome.status, 0);
+    }
+    // The six values after the header are the series, as in six.txt.
+    EXPECT_EQ(Heads(Slucajnost({"--report", "--m", "1", "zaglavlje.txt"}).out),
+              Heads(Slucajnost({"--report", "--m", "1", "six.txt"}).out).replace(6, 7, "zaglavlje.txt"));
 }
 
 TEST(CommandLineUsage, HelpAndVersionGoToStandardOutput)

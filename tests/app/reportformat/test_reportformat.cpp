@@ -395,6 +395,27 @@ TEST(ReportFormat, JsonIsOneObjectOfNumbersNullsAndReasons)
               QJsonValue(QStringLiteral("nema vrednosti: serija je konstantna (varijansa je nula)")));
 }
 
+// settings.m is a number like k, as the run reads the lag's text; a text that is no whole
+// number is null with the run's own reason. The summary is an array, an empty one too.
+TEST(ReportFormat, JsonSettingsMIsANumberAndTheSummaryAlwaysAnArray)
+{
+    const auto settingsOf = [](const slc::RandomnessReport &report) {
+        return QJsonDocument::fromJson(slc::ReportJson(report)).object().value(QStringLiteral("settings")).toObject();
+    };
+    EXPECT_EQ(settingsOf(Report(upDown, "1")).value(QStringLiteral("m")), QJsonValue(1));
+    EXPECT_EQ(settingsOf(Report(upDown)).value(QStringLiteral("m")), QJsonValue(50));
+    const QJsonObject typed = settingsOf(Report(upDown, "x"));
+    EXPECT_TRUE(typed.value(QStringLiteral("m")).isNull());
+    EXPECT_EQ(typed.value(QStringLiteral("reasons")).toObject().value(QStringLiteral("m")),
+              QJsonValue(QStringLiteral("'x' is not a valid integer value")));
+
+    slc::ReportSettings settings;
+    settings.tests = {"series", "summary"};
+    const QJsonObject object = QJsonDocument::fromJson(slc::ReportJson(slc::BuildReport(upDown, settings))).object();
+    ASSERT_TRUE(object.value(QStringLiteral("summary")).isArray());
+    EXPECT_TRUE(object.value(QStringLiteral("summary")).toArray().isEmpty());
+}
+
 // The battery's sections carry the keys scripts rely on, each with the figure of the report (the
 // figures themselves are checked against scipy and statsmodels in test_battery.cpp).
 TEST(ReportFormat, JsonKeysOfTheBattery)

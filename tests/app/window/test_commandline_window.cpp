@@ -1,9 +1,13 @@
 // The window reached from outside: the file named on the command line, and files dropped on it.
 #include "app/commandline/commandline.h"
+#include "app/importdialog/importdialog.h"
 #include "app/window/startfiles.h"
 #include "mainwindowfixture.h"
+#include "series/seriesvalues.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
@@ -14,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QUrl>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -204,6 +209,102 @@ TEST_F(CommandLineWindowTest, DroppedFileThatFailsShowsTheErrorBoxAndKeepsTheSer
     EXPECT_EQ(user.events, (std::vector<slc::FakeInteraction::Event>{
                                {slc::FakeInteraction::Kind::Dialog, QStringLiteral("frmUvoz")}}));
     EXPECT_EQ(StateOf(window), opened);
+}
+
+// A spreadsheet named on the command line ("Open with") or chosen in "Otvori fajl" opens the
+// import dialog, as a drop does: its Cancel changes nothing, its OK brings in the column.
+TEST_F(CommandLineWindowTest, ASpreadsheetNamedOrOpenedGoesToTheImportDialog)
+{
+    ASSERT_TRUE(ready);
+    ASSERT_EQ(DropFiles({WriteFile("good.txt", goodBytes)}), accepted);
+    const WindowState opened = StateOf(window);
+    const QString xlsx = QStringLiteral(SLUCAJNOST_SERIES_TEST_DATA "/numbers.xlsx");
+    const QString ods = QStringLiteral(SLUCAJNOST_SERIES_TEST_DATA "/numbers.ods");
+    const std::function<void(const QString &)> ways[] = {
+        [this](const QString &path) { EXPECT_EQ(StartWith({path}), QString()); },
+        [this](const QString &path) {
+            user.openFileNames.push_back(path);
+            QTest::mouseClick(window.btnLoad, Qt::LeftButton);
+        },
+        [this](const QString &path) {
+            user.openFileNames.push_back(path);
+            window.Otvori1->trigger();
+        },
+    };
+    for (const auto &open : ways) {
+        for (const QString &path : {xlsx, ods}) {
+            SCOPED_TRACE(path.toStdString());
+            user.Clear();
+            QString shown;
+            user.dialogAnswers.push_back([&](QDialog *dialog) {
+                auto *import = qobject_cast<slc::ImportDialog *>(dialog);
+                EXPECT_NE(import, nullptr);
+                if (import)
+                    shown = import->lblFile->text();
+                return int(QDialog::Rejected);
+            });
+            open(path);
+            EXPECT_EQ(shown, QDir::toNativeSeparators(path));
+            EXPECT_EQ(user.dialogAnswers.size(), 0u);
+            EXPECT_EQ(user.Errors(), std::vector<QString>{});
+            EXPECT_EQ(StateOf(window), opened);
+        }
+    }
+
+    // OK on the second sheet: its column is the series.
+    user.dialogAnswers.push_back([](QDialog *dialog) {
+        auto *import = qobject_cast<slc::ImportDialog *>(dialog);
+        EXPECT_NE(import, nullptr);
+        if (!import)
+            return int(QDialog::Rejected);
+        import->show();
+        import->cmbSheet->setCurrentIndex(1);
+        QTest::mouseClick(import->btnOk, Qt::LeftButton);
+        return import->result();
+    });
+    EXPECT_EQ(StartWith({xlsx}), QString());
+    EXPECT_EQ(window.Series1.YValues(), (std::vector<double>{7, 8.25, slc::SeriesValue("123456789.123")}));
+    EXPECT_EQ(window.SeriesLength, 3);
+    EXPECT_TRUE(window.btnTestiraj->isEnabled());
+}
+
+// Bytes that go on past a NUL (a zip, a picture) are no series file: whichever way the file
+// comes, the error box names it and says so, and the series, the chart and the labels stay.
+TEST_F(CommandLineWindowTest, ABinaryFileIsRefusedAsNoTextAndChangesNothing)
+{
+    ASSERT_TRUE(ready);
+    const QString good = WriteFile("good.txt", goodBytes);
+    ASSERT_EQ(DropFiles({good}), accepted);
+    window.btnTestiraj->click();
+    const WindowState opened = StateOf(window);
+    ASSERT_FALSE(opened.labels[0].isEmpty());
+    const QString picture = WriteFile("slika.png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24));
+    const QString zip = WriteFile("arhiva.txt", QByteArray("PK\x03\x04\x14\0\0\0\x08\0!\0b\xEE", 16));
+    const std::function<void(const QString &)> ways[] = {
+        [this](const QString &path) { EXPECT_EQ(StartWith({path}), QString()); },
+        [this](const QString &path) {
+            user.openFileNames.push_back(path);
+            QTest::mouseClick(window.btnLoad, Qt::LeftButton);
+        },
+        [this](const QString &path) { EXPECT_EQ(DropFiles({path}), accepted); },
+    };
+    for (const auto &open : ways) {
+        for (const QString &path : {picture, zip}) {
+            SCOPED_TRACE(path.toStdString());
+            user.Clear();
+            open(path);
+            EXPECT_EQ(user.Errors(), std::vector<QString>{path + QStringLiteral(" nije tekstualni fajl.")});
+            EXPECT_EQ(user.dialogAnswers.size(), 0u);
+            EXPECT_EQ(StateOf(window), opened);
+            EXPECT_EQ(window.StatusText->text(),
+                      QStringLiteral("Fajl %1 nije otvoren").arg(QFileInfo(path).fileName()));
+        }
+    }
+    // Padding of NULs and line breaks after the text still ends it, as before.
+    user.Clear();
+    EXPECT_EQ(StartWith({WriteFile("padded.txt", goodBytes + QByteArray("\0\0\r\n ", 5))}), QString());
+    EXPECT_EQ(user.Errors(), std::vector<QString>{});
+    EXPECT_EQ(window.SeriesLength, 6);
 }
 
 TEST_F(CommandLineWindowTest, DropsOfAnythingButOneLocalFileAreRefusedWithoutAChange)
