@@ -55,7 +55,9 @@ void CheckDesktopEntry(const Installation &installation)
     for (const char *line :
          {"\nName=Slucajnost\n", "\nComment=", "\nComment[sr]=", "\nExec=slucajnost %f\n",
           "\nIcon=slucajnost\n", "\nCategories=Science;Math;Education;\n",
-          "\nMimeType=text/plain;\n"})
+          // A spreadsheet opened with the program goes to the import dialog.
+          "\nMimeType=text/plain;application/vnd.openxmlformats-officedocument.spreadsheetml.sheet;"
+          "application/vnd.oasis.opendocument.spreadsheet;\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
 
     const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
