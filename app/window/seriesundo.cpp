@@ -94,14 +94,6 @@ void SeriesUndo::Push(SeriesState before, const QString &name)
     m_stack->push(new SeriesStep(m_capture, m_restore, std::move(before), name));
 }
 
-bool SeriesUndo::HoldsUnsavedSeries() const
-{
-    for (int i = 0; i < m_stack->count(); ++i)
-        if (static_cast<const SeriesStep *>(m_stack->command(i))->Other().Unsaved())
-            return true;
-    return false;
-}
-
 const SeriesState &SeriesUndo::HeldState(int index) const
 {
     // The state at index j is held by the step below it when j lies before the current index,

@@ -64,9 +64,6 @@ public:
     // One step named `name` ("simulaciju", ...): undoing it brings back `before`.
     void Push(SeriesState before, const QString &name);
 
-    // Whether a step holds a series of the user's that was never saved, on either side of the
-    // stack (the current series is the window's to judge).
-    bool HoldsUnsavedSeries() const;
     // The index of the stack whose state is the newest unsaved series of the user's held by a
     // step: the one made last, so the undone side before the done side; -1 when none is held.
     int NewestUnsavedIndex() const;

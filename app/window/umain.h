@@ -226,8 +226,6 @@ public:
     void RunSeriesStep(const QString &name, SeriesOrigin origin, const std::function<void()> &change,
                        bool stepEvenIfFailed = false, const QString &sourceFile = QString());
     slc::SeriesUndo &SeriesSteps() const { return *m_undo; }
-    // Whether a series of the user's that was never saved is current or held by the undo stack.
-    bool HoldsUnsavedSeries() const;
     // The exit's one question: about the current series when it is unsaved work of the user's,
     // else about the newest such series a step holds; empty when there is none.
     QString ExitQuestion() const;

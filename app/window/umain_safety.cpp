@@ -146,11 +146,6 @@ void TfrmMain::RunSeriesStep(const QString &name, SeriesOrigin origin,
     push();
 }
 
-bool TfrmMain::HoldsUnsavedSeries() const
-{
-    return (m_userSeries && !m_userSeries->saved) || m_undo->HoldsUnsavedSeries();
-}
-
 QString TfrmMain::ExitQuestion() const
 {
     if (m_userSeries && !m_userSeries->saved)
