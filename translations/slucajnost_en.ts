@@ -1443,6 +1443,30 @@ written, 2 when the command line is wrong.
         <source>Greska u formuli kod znaka %1: %2</source>
         <translation>Error in the formula at character %1: %2</translation>
     </message>
+    <message>
+        <source>uneta rucno</source>
+        <translation>typed by hand</translation>
+    </message>
+    <message>
+        <source>izmenjena u tabeli</source>
+        <translation>edited in the table</translation>
+    </message>
+    <message>
+        <source>uvezena iz fajla %1</source>
+        <translation>imported from the file %1</translation>
+    </message>
+    <message>
+        <source>Rezultat je dobijen pri drugom m; pokrenite Testiraj</source>
+        <translation>The result was obtained with another m; run Test</translation>
+    </message>
+    <message>
+        <source>Rezultat je dobijen pri drugom alfa; pokrenite Testiraj</source>
+        <translation>The result was obtained with another alpha; run Test</translation>
+    </message>
+    <message>
+        <source>Nesnimljena serija (%1, %2 vrednosti) postoji u istoriji izmena. Snimiti je pre izlaska?</source>
+        <translation>An unsaved series (%1, %2 values) is in the history of changes. Save it before leaving?</translation>
+    </message>
 </context>
 <context>
     <name>analysis</name>

@@ -1,5 +1,6 @@
 #include "seriesundo.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <utility>
@@ -93,30 +94,34 @@ void SeriesUndo::Push(SeriesState before, const QString &name)
     m_stack->push(new SeriesStep(m_capture, m_restore, std::move(before), name));
 }
 
-bool SeriesUndo::HoldsUnsavedSeries() const
+const SeriesState &SeriesUndo::HeldState(int index) const
 {
-    for (int i = 0; i < m_stack->count(); ++i)
-        if (static_cast<const SeriesStep *>(m_stack->command(i))->Other().Unsaved())
-            return true;
-    return false;
-}
-
-int SeriesUndo::NearestUnsavedIndex() const
-{
-    const int index = m_stack->index();
     // The state at index j is held by the step below it when j lies before the current index,
     // and by the step above it when after.
-    const auto unsaved = [this, index](int j) {
-        const int step = j < index ? j : j - 1;
-        return static_cast<const SeriesStep *>(m_stack->command(step))->Other().Unsaved();
-    };
-    for (int distance = 1; distance <= m_stack->count(); ++distance) {
-        if (index - distance >= 0 && unsaved(index - distance))
-            return index - distance;
-        if (index + distance <= m_stack->count() && unsaved(index + distance))
-            return index + distance;
+    const int step = index < m_stack->index() ? index : index - 1;
+    return static_cast<const SeriesStep *>(m_stack->command(step))->Other();
+}
+
+int SeriesUndo::NewestUnsavedIndex() const
+{
+    // Every step pushed clears the undone side, so a higher index was always made later.
+    for (int j = m_stack->count(); j >= 0; --j)
+        if (j != m_stack->index() && HeldState(j).Unsaved())
+            return j;
+    return -1;
+}
+
+QString UserSeriesText(const UserSeriesMark &mark)
+{
+    switch (mark.kind) {
+    case UserSeriesKind::Typed:
+        return QCoreApplication::translate("TfrmMain", "uneta rucno");
+    case UserSeriesKind::Edited:
+        return QCoreApplication::translate("TfrmMain", "izmenjena u tabeli");
+    case UserSeriesKind::Imported:
+        return QCoreApplication::translate("TfrmMain", "uvezena iz fajla %1").arg(mark.fileName);
     }
-    return index;
+    return QString();
 }
 
 } // namespace slc

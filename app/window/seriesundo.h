@@ -13,11 +13,19 @@ class QUndoStack;
 
 namespace slc {
 
+// How a series of the user's own work was made; the exit's question names it.
+enum class UserSeriesKind { Typed, Edited, Imported };
+
 // A series the user typed, changed in the editor or imported; every state that holds the same
 // values shares one mark, so saving it once clears them all.
 struct UserSeriesMark {
+    UserSeriesKind kind = UserSeriesKind::Typed;
+    QString fileName;   // the file an import read, without its folder
     bool saved = false;
 };
+
+// How the series was made, in words: "uneta rucno", "uvezena iz fajla podaci.csv".
+QString UserSeriesText(const UserSeriesMark &mark);
 
 // Everything a step restores: both stores bit for bit, the count, whether the analysis commands
 // are enabled, and whether the series is the user's own work.
@@ -56,12 +64,11 @@ public:
     // One step named `name` ("simulaciju", ...): undoing it brings back `before`.
     void Push(SeriesState before, const QString &name);
 
-    // Whether a step holds a series of the user's that was never saved, on either side of the
-    // stack (the current series is the window's to judge).
-    bool HoldsUnsavedSeries() const;
-    // The index of the stack whose state is the nearest unsaved series of the user's held by a
-    // step (on the undo side first at equal distance); the current index when there is none.
-    int NearestUnsavedIndex() const;
+    // The index of the stack whose state is the newest unsaved series of the user's held by a
+    // step: the one made last, so the undone side before the done side; -1 when none is held.
+    int NewestUnsavedIndex() const;
+    // The state that a step holds for `index`, an index of the stack other than the current one.
+    const SeriesState &HeldState(int index) const;
 
 private:
     std::function<SeriesState()> m_capture;

@@ -14,11 +14,36 @@ namespace {
 const QString GeometryKey = QStringLiteral("window/geometry");
 const QString DetailsSizeKey = QStringLiteral("details/size");
 const QString RecentKey = QStringLiteral("recentFiles");
+// Kept beside the list, not in it, so that the list reads as before.
+const QString RecentImportsKey = QStringLiteral("recentImports");
 
-void WriteRecentFiles(const QStringList &files)
+QStringList ReadList(const QString &key)
 {
     const std::unique_ptr<QSettings> settings = OpenSettings();
+    if (settings->status() != QSettings::NoError)
+        return {};
+    const QVariant value = settings->value(key);
+    // A hand-edited or broken entry reads as no list, or as a list with blanks and repeats.
+    if (value.typeId() != QMetaType::QStringList && value.typeId() != QMetaType::QVariantList
+        && value.typeId() != QMetaType::QString)
+        return {};
+    QStringList files;
+    for (const QString &file : value.toStringList())
+        if (!file.trimmed().isEmpty() && !files.contains(file) && files.size() < RecentFileLimit)
+            files.append(file);
+    return files;
+}
+
+// The list, and which of its files are imports; an import no longer listed is forgotten.
+void WriteRecentFiles(const QStringList &files, QStringList imports)
+{
+    imports.removeIf([&files](const QString &file) { return !files.contains(file); });
+    const std::unique_ptr<QSettings> settings = OpenSettings();
     settings->setValue(RecentKey, files);
+    if (imports.isEmpty())
+        settings->remove(RecentImportsKey);
+    else
+        settings->setValue(RecentImportsKey, imports);
 }
 
 } // namespace
@@ -67,22 +92,18 @@ void SaveDetailsSize(const QWidget &details)
 
 QStringList RecentFiles()
 {
-    const std::unique_ptr<QSettings> settings = OpenSettings();
-    if (settings->status() != QSettings::NoError)
-        return {};
-    const QVariant value = settings->value(RecentKey);
-    // A hand-edited or broken entry reads as no list, or as a list with blanks and repeats.
-    if (value.typeId() != QMetaType::QStringList && value.typeId() != QMetaType::QVariantList
-        && value.typeId() != QMetaType::QString)
-        return {};
-    QStringList files;
-    for (const QString &file : value.toStringList())
-        if (!file.trimmed().isEmpty() && !files.contains(file) && files.size() < RecentFileLimit)
-            files.append(file);
-    return files;
+    return ReadList(RecentKey);
 }
 
-QStringList AddRecentFile(const QString &path)
+QStringList RecentImports()
+{
+    const QStringList files = RecentFiles();
+    QStringList imports = ReadList(RecentImportsKey);
+    imports.removeIf([&files](const QString &file) { return !files.contains(file); });
+    return imports;
+}
+
+QStringList AddRecentFile(const QString &path, bool imported)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     QStringList files = RecentFiles();
@@ -90,7 +111,12 @@ QStringList AddRecentFile(const QString &path)
     files.prepend(absolute);
     while (files.size() > RecentFileLimit)
         files.removeLast();
-    WriteRecentFiles(files);
+    // The same file opened as a series file afterwards opens so again.
+    QStringList imports = RecentImports();
+    imports.removeAll(absolute);
+    if (imported)
+        imports.prepend(absolute);
+    WriteRecentFiles(files, imports);
     return files;
 }
 
@@ -98,7 +124,7 @@ QStringList RemoveRecentFile(const QString &path)
 {
     QStringList files = RecentFiles();
     files.removeAll(path);
-    WriteRecentFiles(files);
+    WriteRecentFiles(files, RecentImports());
     return files;
 }
 

@@ -26,8 +26,11 @@ void SaveDetailsSize(const QWidget &details);
 // The files opened or saved, newest first, at most RecentFileLimit of them.
 inline constexpr int RecentFileLimit = 8;
 QStringList RecentFiles();
-// Puts `path` first (once) and drops the oldest beyond the limit; returns the new list.
-QStringList AddRecentFile(const QString &path);
+// The files of that list that were last read by the import dialog, which open in it again.
+QStringList RecentImports();
+// Puts `path` first (once), an import when `imported`, and drops the oldest beyond the limit;
+// returns the new list.
+QStringList AddRecentFile(const QString &path, bool imported = false);
 QStringList RemoveRecentFile(const QString &path);
 
 } // namespace slc

@@ -17,7 +17,14 @@ bool SameValues(std::span<const double> a, std::span<const double> b)
 
 bool ResultSource::Describes(std::span<const double> current, const std::string &currentSettings) const
 {
-    return values && settings == currentSettings && SameValues(*values, current);
+    return Judge(current, currentSettings) == Staleness::Current;
+}
+
+Staleness ResultSource::Judge(std::span<const double> current, const std::string &currentSettings) const
+{
+    if (!values || !SameValues(*values, current))
+        return Staleness::Series;
+    return settings == currentSettings ? Staleness::Current : Staleness::Setting;
 }
 
 std::string LineSettings(ResultLine line, const TestRunSettings &settings)
@@ -42,6 +49,7 @@ void WindowResults::RecordRun(const ValuesRead &values, const TestRunSettings &s
             continue;
         lines[i] = {values, LineSettings(ResultLine(i), settings)};
         statistics[i].reset();
+        fullValues[i].clear();
     }
 }
 
@@ -69,6 +77,16 @@ QString StaleNotice()
 {
     return QCoreApplication::translate("TfrmMain",
                                        "Rezultat se odnosi na prethodnu seriju; pokrenite Testiraj");
+}
+
+QString StaleNotice(ResultLine line, Staleness why)
+{
+    if (why != Staleness::Setting)
+        return StaleNotice();
+    // Only the verdicts and the cyclic correlation depend on a setting: an alpha, and m.
+    return line == ResultLine::Cyclic
+        ? QCoreApplication::translate("TfrmMain", "Rezultat je dobijen pri drugom m; pokrenite Testiraj")
+        : QCoreApplication::translate("TfrmMain", "Rezultat je dobijen pri drugom alfa; pokrenite Testiraj");
 }
 
 } // namespace slc

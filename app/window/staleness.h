@@ -23,11 +23,15 @@ using ValuesRead = std::shared_ptr<const std::vector<double>>;
 // The same doubles bit for bit (so -0 and 0 differ, as they print differently).
 bool SameValues(std::span<const double> a, std::span<const double> b);
 
+// Why a result does not describe what the window holds now; another series outweighs a setting.
+enum class Staleness { Current, Setting, Series };
+
 struct ResultSource {
     ValuesRead values;      // null while nothing was computed
     std::string settings;   // the settings the result's text depends on, as one key
 
     bool Describes(std::span<const double> current, const std::string &currentSettings) const;
+    Staleness Judge(std::span<const double> current, const std::string &currentSettings) const;
 };
 
 // The part of the run's settings that a result line's text depends on: a verdict its alpha,
@@ -40,6 +44,9 @@ struct WindowResults {
     std::array<ResultSource, ResultLineCount> lines;
     // The statistic behind each verdict the run wrote (Rn at Trend, Zn at Seasonal).
     std::array<std::optional<Real6>, ResultLineCount> statistics;
+    // The size, extremes and mean the run wrote, with every digit the series holds (the labels
+    // show them rounded to their places).
+    std::array<QString, ResultLineCount> fullValues;
     // The ties of the values the last run read, when it ran the rise or turning-point test.
     ResultSource ties;
     NeighbourTies tiesFound;
@@ -61,6 +68,8 @@ struct WindowResults {
 // window's normal integral of |z|, and the normal two-sided p-value of z; then the rule.
 QString VerdictFigures(Real6 statistic);
 QString VerdictRule();
+// The notice of a result of another series; of `line` computed with another alpha or m.
 QString StaleNotice();
+QString StaleNotice(ResultLine line, Staleness why);
 
 } // namespace slc

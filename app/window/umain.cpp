@@ -129,8 +129,11 @@ QLabel *MakeResultLabel(QWidget *parent, const char *name, int left, int top, bo
     if (ownFont) {
         label->setFont(ResultFont());
         if (colour.isValid()) {
+            // Its own colour while current only: a stale result is drawn in the disabled colour
+            // of the palette like every other label.
             QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, colour);
+            palette.setColor(QPalette::Active, QPalette::WindowText, colour);
+            palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
             label->setPalette(palette);
         }
     }

@@ -169,8 +169,9 @@ public:
     // The import dialog on the file `fileName`; its OK imports the values it shows.
     void ImportFile(const QString &fileName);
     // The one step of an import: `values` become the series as an opened file's do (the moving
-    // average cleared, the analysis commands enabled). Cannot fail.
-    void ImportSeries(const std::vector<double> &values);
+    // average cleared, the analysis commands enabled); `fileName` names it in the exit's question.
+    // Cannot fail.
+    void ImportSeries(const std::vector<double> &values, const QString &fileName);
     slc::Real6 SeriesMean();
     slc::Real6 TurningPointStatistic();
     slc::Real6 RiseStatistic();
@@ -219,20 +220,23 @@ public:
     // What a series step leaves as the series: the same series (a moving average), one that is
     // no work of the user's (simulated, opened), or the user's own (typed, edited, imported),
     // which the exit asks about until it is saved.
-    enum class SeriesOrigin { Kept, Generated, UserData };
+    enum class SeriesOrigin { Kept, Generated, Typed, Edited, Imported };
     // Runs `change`, a command that replaces or changes the series, as one undoable step named
     // `name` (the menu then reads "Ponisti simulaciju" for "simulaciju"); an import command
-    // calls it with SeriesOrigin::UserData. A change that throws pushes no step, unless
-    // `stepEvenIfFailed` (a moving average clears the old line before it can fail).
+    // calls it with SeriesOrigin::Imported and the file's name as `sourceFile`. A change that
+    // throws pushes no step, unless `stepEvenIfFailed` (a moving average clears the old line
+    // before it can fail).
     void RunSeriesStep(const QString &name, SeriesOrigin origin, const std::function<void()> &change,
-                       bool stepEvenIfFailed = false);
+                       bool stepEvenIfFailed = false, const QString &sourceFile = QString());
     slc::SeriesUndo &SeriesSteps() const { return *m_undo; }
-    // Whether a series of the user's that was never saved is current or held by the undo stack.
-    bool HoldsUnsavedSeries() const;
+    // The exit's one question: about the current series when it is unsaved work of the user's,
+    // else about the newest such series a step holds; empty when there is none.
+    QString ExitQuestion() const;
     // The state a step restores, and putting one in place (the chart follows at the command's end).
     slc::SeriesState CaptureSeriesState() const;
     void RestoreSeriesState(const slc::SeriesState &state);
-    // Opens one of "Skorasnji fajlovi" as "Otvori fajl" would; a file gone is taken off the list.
+    // Opens one of "Skorasnji fajlovi" as "Otvori fajl" would, or in the import dialog when it
+    // was imported; a file gone is taken off the list.
     void OpenRecentFile(const QString &fileName);
     void PonistiClick();
     void PonoviClick();
@@ -265,7 +269,9 @@ private:
     // The status of a command that replaced the series: its own text, and the notice when
     // results of an earlier series are left standing.
     void SetSeriesStatus(const QString &text);
-    bool AnyResultStale() const;
+    // The status line's notice of results left standing that no longer describe the series or
+    // the settings; empty when every result shown does.
+    QString StaleResultsStatus() const;
     void RecordAverage(int k);
     void SetEditedStatus();
     void RecordFile(const QString &fileName);
@@ -279,9 +285,12 @@ private:
     void DisconnectDetails();
     void CreateSafetyNets();
     void RefreshRecentMenu(const QStringList &files);
-    void RememberFile(const QString &fileName);
-    // "Snimi Seriju" for the exit's question: the newest unsaved series of the user's is brought
-    // back for it and the series in place before is put back after; true when it was saved.
+    // Puts a file opened or saved (or, `imported`, read by the import dialog) first in
+    // "Skorasnji fajlovi".
+    void RememberFile(const QString &fileName, bool imported = false);
+    // "Snimi Seriju" for the exit's question: the series asked about is brought back as undo or
+    // redo would when it is not current; a save cancelled or failed puts back the series that was
+    // in place. True when it was saved.
     bool SaveUnsavedSeries();
     void RunCommand(void (TfrmMain::*handler)());
     void RunCommand(const std::function<void()> &command);

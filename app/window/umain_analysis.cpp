@@ -7,12 +7,15 @@
 #include "analysis/testrun.h"
 #include "app/reportformat/reportformat.h"
 #include "app/window/statusline.h"
+#include "numeric/conversions.h"
+#include "numeric/translatable.h"
 #include "platform/language.h"
 #include "platform/maskedit.h"
 #include "platform/spinedit.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -45,9 +48,38 @@ public:
             statistic(slc::ResultLine::Seasonal, slc::TurningPointStatistic);
         } catch (...) {
         }
+        RecordFullValues(results);
     }
 
 private:
+    // The basic characteristics as written, with every digit instead of the label's five places.
+    void RecordFullValues(slc::WindowResults &results) const
+    {
+        const auto written = [&](slc::ResultLine line) {
+            const std::optional<std::string> &text = m_report[line];
+            return text && !text->empty();
+        };
+        const std::vector<double> &values = *m_values;
+        if (written(slc::ResultLine::SampleSize))
+            results.fullValues[std::size_t(slc::ResultLine::SampleSize)] = slc::TrText(
+                slc::Fill(SLC_TR_NOOP("analysis", "Obim uzorka (n): %1"), {std::to_string(values.size())}));
+        if (written(slc::ResultLine::MinMax) && !values.empty()) {
+            const auto [low, high] = std::minmax_element(values.begin(), values.end());
+            results.fullValues[std::size_t(slc::ResultLine::MinMax)] = slc::TrText(
+                slc::Fill(SLC_TR_NOOP("analysis", "Min: %1    Max: %2"),
+                          {slc::ValueToText(*low), slc::ValueToText(*high)}));
+        }
+        if (written(slc::ResultLine::Mean)) {
+            try {
+                const slc::Real6 mean = slc::SeriesMean(m_window.Series1, m_window.SeriesLength);
+                results.fullValues[std::size_t(slc::ResultLine::Mean)] = slc::TrText(
+                    slc::Fill(SLC_TR_NOOP("analysis", "Srednja vrednost serije: %1"),
+                              {slc::ValueToText(static_cast<double>(mean))}));
+            } catch (...) {
+            }
+        }
+    }
+
     TfrmMain &m_window;
     const slc::TestRunReport &m_report;
     slc::ValuesRead m_values;

@@ -9,6 +9,7 @@
 #include "series/seriesfile.h"
 
 #include <QDialog>
+#include <QFileInfo>
 
 void TfrmMain::Uvezi1Click()
 {
@@ -25,15 +26,16 @@ void TfrmMain::ImportFile(const QString &fileName)
     slc::ImportDialog dialog(fileName, slc::ReadImportFile(fileName), this);
     if (slc::Interaction::Current().ExecDialog(&dialog) != QDialog::Accepted)
         return;
-    ImportSeries(dialog.Values());
+    ImportSeries(dialog.Values(), QFileInfo(fileName).fileName());
+    RememberFile(fileName, true);
 }
 
-void TfrmMain::ImportSeries(const std::vector<double> &values)
+void TfrmMain::ImportSeries(const std::vector<double> &values, const QString &fileName)
 {
-    RunSeriesStep(tr("uvoz"), SeriesOrigin::UserData, [this, &values] {
+    RunSeriesStep(tr("uvoz"), SeriesOrigin::Imported, [this, &values] {
         ReplaceSeries(values, false);
         EnableAnalysis();
-    });
+    }, false, fileName);
 }
 
 namespace {

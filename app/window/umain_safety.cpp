@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QUndoStack>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -102,8 +103,27 @@ void TfrmMain::RestoreSeriesState(const slc::SeriesState &state)
     m_userSeries = state.user;
 }
 
+namespace {
+
+std::optional<slc::UserSeriesKind> UserKind(TfrmMain::SeriesOrigin origin)
+{
+    switch (origin) {
+    case TfrmMain::SeriesOrigin::Typed:
+        return slc::UserSeriesKind::Typed;
+    case TfrmMain::SeriesOrigin::Edited:
+        return slc::UserSeriesKind::Edited;
+    case TfrmMain::SeriesOrigin::Imported:
+        return slc::UserSeriesKind::Imported;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 void TfrmMain::RunSeriesStep(const QString &name, SeriesOrigin origin,
-                             const std::function<void()> &change, bool stepEvenIfFailed)
+                             const std::function<void()> &change, bool stepEvenIfFailed,
+                             const QString &sourceFile)
 {
     slc::SeriesState before = CaptureSeriesState();
     const auto push = [&] {
@@ -111,8 +131,10 @@ void TfrmMain::RunSeriesStep(const QString &name, SeriesOrigin origin,
             m_userSeries.reset();
         // OK in the editor with every value as it was leaves the same series, saved or not, the
         // user's or not.
-        if (origin == SeriesOrigin::UserData && !SameBits(Series1.YValues(), before.values))
-            m_userSeries = std::make_shared<slc::UserSeriesMark>();
+        const std::optional<slc::UserSeriesKind> kind = UserKind(origin);
+        if (kind && !SameBits(Series1.YValues(), before.values))
+            m_userSeries = std::make_shared<slc::UserSeriesMark>(
+                slc::UserSeriesMark{*kind, sourceFile, false});
         m_undo->Push(std::move(before), name);
     };
     try {
@@ -125,14 +147,22 @@ void TfrmMain::RunSeriesStep(const QString &name, SeriesOrigin origin,
     push();
 }
 
-bool TfrmMain::HoldsUnsavedSeries() const
+QString TfrmMain::ExitQuestion() const
 {
-    return (m_userSeries && !m_userSeries->saved) || m_undo->HoldsUnsavedSeries();
+    if (m_userSeries && !m_userSeries->saved)
+        return tr("Serija nije snimljena. Snimiti je pre izlaska?");
+    const int held = m_undo->NewestUnsavedIndex();
+    if (held < 0)
+        return QString();
+    const slc::SeriesState &state = m_undo->HeldState(held);
+    return tr("Nesnimljena serija (%1, %2 vrednosti) postoji u istoriji izmena. Snimiti je pre "
+              "izlaska?")
+        .arg(slc::UserSeriesText(*state.user), QString::number(state.length));
 }
 
-void TfrmMain::RememberFile(const QString &fileName)
+void TfrmMain::RememberFile(const QString &fileName, bool imported)
 {
-    RefreshRecentMenu(slc::AddRecentFile(fileName));
+    RefreshRecentMenu(slc::AddRecentFile(fileName, imported));
 }
 
 void TfrmMain::RefreshRecentMenu(const QStringList &files)
@@ -157,30 +187,34 @@ void TfrmMain::OpenRecentFile(const QString &fileName)
                 .arg(QDir::toNativeSeparators(fileName)));
         return;
     }
-    LoadSeriesFromFile(fileName);
+    if (slc::RecentImports().contains(fileName))
+        ImportFile(fileName);
+    else
+        LoadSeriesFromFile(fileName);
 }
 
 bool TfrmMain::SaveUnsavedSeries()
 {
     QUndoStack &stack = m_undo->Stack();
     const int back = stack.index();
-    if (!(m_userSeries && !m_userSeries->saved))
-        stack.setIndex(m_undo->NearestUnsavedIndex());
+    if (!(m_userSeries && !m_userSeries->saved)) {
+        const int held = m_undo->NewestUnsavedIndex();
+        RunCommand([&stack, held] { stack.setIndex(held); });
+    }
     m_saved = false;
     RunCommand(&TfrmMain::btnSaveClick);
-    if (stack.index() != back)
+    if (!m_saved && stack.index() != back)
         RunCommand([&stack, back] { stack.setIndex(back); });
     return m_saved;
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
-    while (HoldsUnsavedSeries()) {
-        const slc::SaveAnswer answer = slc::Interaction::Current().AskToSave(
-            tr("Serija nije snimljena. Snimiti je pre izlaska?"));
-        if (answer == slc::SaveAnswer::DontSave)
-            break;
-        if (answer == slc::SaveAnswer::Cancel || !SaveUnsavedSeries()) {
+    // One question, about the newest of the user's unsaved series; older versions are let go.
+    if (const QString question = ExitQuestion(); !question.isEmpty()) {
+        const slc::SaveAnswer answer = slc::Interaction::Current().AskToSave(question);
+        if (answer == slc::SaveAnswer::Cancel
+            || (answer == slc::SaveAnswer::Save && !SaveUnsavedSeries())) {
             event->ignore();
             return;
         }

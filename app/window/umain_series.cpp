@@ -44,7 +44,7 @@ void TfrmMain::btnNewClick()
     frmData->Grid().SetValues({std::string()});
     if (!EditorAccepted(frmData))
         return;
-    RunSeriesStep(tr("novu seriju"), SeriesOrigin::UserData, [this] {
+    RunSeriesStep(tr("novu seriju"), SeriesOrigin::Typed, [this] {
         LoadSeriesFromGrid();
         EnableAnalysis();
     });
@@ -56,13 +56,14 @@ void TfrmMain::btnShowClick()
     frmData->Grid().SetValues(slc::SeriesTexts(Series1, SeriesLength));
     if (!EditorAccepted(frmData))
         return;
-    RunSeriesStep(tr("izmenu serije"), SeriesOrigin::UserData, [this] { LoadSeriesFromGrid(); });
+    RunSeriesStep(tr("izmenu serije"), SeriesOrigin::Edited, [this] { LoadSeriesFromGrid(); });
     SetEditedStatus();
 }
 
 void TfrmMain::SetEditedStatus()
 {
-    SetStatus(AnyResultStale() ? slc::StaleStatus() : slc::EditedStatus(SeriesLength));
+    const QString stale = StaleResultsStatus();
+    SetStatus(stale.isEmpty() ? slc::EditedStatus(SeriesLength) : stale);
 }
 
 void TfrmMain::LoadSeriesFromGrid()

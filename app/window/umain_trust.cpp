@@ -78,16 +78,23 @@ slc::ValuesRead TfrmMain::ShareSeriesValues() const
     return std::make_shared<const std::vector<double>>(values.begin(), values.end());
 }
 
-bool TfrmMain::AnyResultStale() const
+QString TfrmMain::StaleResultsStatus() const
 {
     const auto values = SeriesValuesRead();
     const slc::TestRunSettings settings = TestSettings();
     const auto labels = ResultLabels();
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        if (!labels[i]->text().isEmpty()
-            && !m_results->lines[i].Describes(values, slc::LineSettings(slc::ResultLine(i), settings)))
-            return true;
-    return false;
+    std::optional<slc::ResultLine> settingChanged;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (labels[i]->text().isEmpty())
+            continue;
+        const slc::ResultLine line = slc::ResultLine(i);
+        const slc::Staleness why = m_results->lines[i].Judge(values, slc::LineSettings(line, settings));
+        if (why == slc::Staleness::Series)
+            return slc::StaleStatus();
+        if (why == slc::Staleness::Setting && !settingChanged)
+            settingChanged = line;
+    }
+    return settingChanged ? slc::StaleNotice(*settingChanged, slc::Staleness::Setting) : QString();
 }
 
 void TfrmMain::SetStatus(const QString &text)
@@ -98,7 +105,8 @@ void TfrmMain::SetStatus(const QString &text)
 
 void TfrmMain::SetSeriesStatus(const QString &text)
 {
-    SetStatus(AnyResultStale() ? text + QStringLiteral(". ") + slc::StaleStatus() : text);
+    const QString stale = StaleResultsStatus();
+    SetStatus(stale.isEmpty() ? text : text + QStringLiteral(". ") + stale);
 }
 
 void TfrmMain::RefreshResultMarks()
@@ -112,14 +120,19 @@ void TfrmMain::RefreshResultMarks()
     std::array<bool, slc::ResultLineCount> current{};
     for (std::size_t i = 0; i < labels.size(); ++i) {
         QLabel *label = labels[i];
-        current[i] = label->text().isEmpty()
-            || results.lines[i].Describes(values, slc::LineSettings(slc::ResultLine(i), settings));
+        const slc::ResultLine line = slc::ResultLine(i);
+        const slc::Staleness why = label->text().isEmpty()
+            ? slc::Staleness::Current
+            : results.lines[i].Judge(values, slc::LineSettings(line, settings));
+        current[i] = why == slc::Staleness::Current;
         label->setEnabled(current[i]);
         QStringList tip;
         if (!current[i])
-            tip << slc::StaleNotice();
+            tip << slc::StaleNotice(line, why);
         if (const QString hint = ControlHint(label->objectName()); !hint.isEmpty())
             tip << hint;
+        if (!label->text().isEmpty() && !results.fullValues[i].isEmpty())
+            tip << results.fullValues[i];
         if (const std::optional<slc::Real6> &statistic = results.statistics[i])
             tip << slc::VerdictFigures(*statistic) << slc::VerdictRule();
         label->setToolTip(Lines(tip));

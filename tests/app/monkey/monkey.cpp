@@ -19,7 +19,9 @@
 #include "app/editor/seriesgridmodel.h"
 #include "app/editor/udata.h"
 #include "app/details/udetalji.h"
+#include "app/importdialog/importdialog.h"
 #include "app/window/seriesundo.h"
+#include "app/window/settings.h"
 #include "app/window/umain.h"
 
 #include <QAction>
@@ -31,6 +33,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -40,8 +43,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -289,19 +294,22 @@ struct Monkey::Window {
     {
         return std::any_of(history.begin(), history.end(), [this](const Held &h) { return Unsaved(h.user); });
     }
-    // The series the exit's "Snimi" saves: the current one, else the nearest, the undone side first.
-    std::size_t NearestUnsaved() const
+    // The one series the exit asks about: the current one, else the one made last (the highest
+    // index, since a step pushed clears the undone side).
+    std::size_t NewestUnsaved() const
     {
         if (Unsaved(history[at].user))
             return at;
-        for (std::size_t d = 1; d < history.size(); ++d) {
-            if (at >= d && Unsaved(history[at - d].user))
-                return at - d;
-            if (at + d < history.size() && Unsaved(history[at + d].user))
-                return at + d;
-        }
+        for (std::size_t j = history.size(); j-- > 0;)
+            if (Unsaved(history[j].user))
+                return j;
         return at;
     }
+    // The tables imported with OK and the values each gave; "Skorasnji fajlovi" brings the
+    // import dialog back for them.
+    std::map<QString, std::vector<double>> imported;
+    // Whether the last "recent" step chose an imported table.
+    bool recentImport = false;
     std::string Record(const std::string &verb, const Snapshot &before, const QUndoCommand *topBefore);
     // The newest step done: a push replaces it even when the stack is full and its index stays.
     const QUndoCommand *Top() const
@@ -318,6 +326,10 @@ struct Monkey::Window {
     std::string Test(const std::vector<std::string> &args);
     std::string Average(const std::vector<std::string> &args);
     std::string Save(bool fail);
+    std::string Import(const std::vector<std::string> &args);
+    std::string Recent(const std::vector<std::string> &args);
+    // Answers the next import dialog with OK or Cancel; `accepted` tells which it took.
+    void WhenImportOpens(bool ok, bool &shown, bool &accepted);
     std::string ChartStep(const std::string &verb, const std::vector<std::string> &args);
     std::string Invariants(const std::string &checked) const;
 };
@@ -605,6 +617,105 @@ std::string Monkey::Window::Save(bool fail)
     return "";
 }
 
+void Monkey::Window::WhenImportOpens(bool ok, bool &shown, bool &accepted)
+{
+    shown = accepted = false;
+    user.dialogAnswers.push_back([ok, &shown, &accepted](QDialog *dialog) {
+        auto *import = qobject_cast<slc::ImportDialog *>(dialog);
+        if (!import)
+            return int(QDialog::Rejected);
+        shown = true;
+        dialog->show();
+        QTest::mouseClick(ok ? import->btnOk : import->btnCancel, Qt::LeftButton);
+        // OK on a table that gives no series keeps the dialog open with its message.
+        if (dialog->isVisible())
+            dialog->close();
+        accepted = dialog->result() == QDialog::Accepted;
+        return dialog->result();
+    });
+}
+
+std::string Monkey::Window::Import(const std::vector<std::string> &args)
+{
+    // import N SEED ANSWER: a one-column table of N values with halves, "Uvezi podatke..." on it
+    const int n = std::stoi(args.at(1));
+    std::mt19937_64 random(std::stoull(args.at(2)));
+    const QString path = NewPath(".csv");
+    std::string text = "Vrednost\n";
+    std::vector<double> values;
+    for (int i = 0; i < n; ++i) {
+        values.push_back(Between(random, -5000, 5000) + 0.5);
+        char line[32];
+        std::snprintf(line, sizeof line, "%.1f\n", values.back());
+        text += line;
+    }
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(text.data(), qint64(text.size()));
+    }
+    const Snapshot before = Take();
+    bool shown = false, accepted = false;
+    WhenImportOpens(args.at(3) == "ok", shown, accepted);
+    user.openFileNames.push_back(path);
+    Start(nullptr, window.Uvezi1, "menu");
+    user.dialogAnswers.clear();
+    user.openFileNames.clear();
+    if (!shown)
+        return "the import dialog did not open on a table";
+    if (!accepted)
+        return Unchanged(before, Take(), "a cancelled import");
+    imported[path] = values;
+    if (window.Series1.YValues() != values || window.Series2.Count() != 0 || !window.btnTestiraj->isEnabled())
+        return "an imported table is not the series";
+    if (slc::RecentFiles().value(0) != path)
+        return "an imported table is not the newest of the files used";
+    return "";
+}
+
+std::string Monkey::Window::Recent(const std::vector<std::string> &args)
+{
+    // recent INDEX ANSWER: one of "Skorasnji fajlovi"; an imported table goes to the dialog again
+    recentImport = false;
+    const QStringList files = slc::RecentFiles();
+    const QList<QAction *> items = window.Skorasnjifajlovi1->actions();
+    if (int(items.size()) != int(files.size()))
+        return "the menu lists " + std::to_string(items.size()) + " files used, the settings "
+               + std::to_string(files.size());
+    if (files.isEmpty())
+        return window.Skorasnjifajlovi1->isEnabled() ? "an empty list of files used is enabled" : "";
+    const int index = std::stoi(args.at(1)) % int(files.size());
+    const QString path = files[index];
+    const auto table = imported.find(path);
+    recentImport = table != imported.end();
+    std::vector<double> expected;
+    std::string refusal;
+    if (recentImport) {
+        expected = table->second;
+    } else {
+        try {
+            expected = slc::LoadSeriesFile(path);
+        } catch (const slc::Error &e) {
+            refusal = e.what();
+        }
+    }
+    const Snapshot before = Take();
+    bool shown = false, accepted = false;
+    WhenImportOpens(args.at(2) == "ok", shown, accepted);
+    items[index]->trigger();
+    user.dialogAnswers.clear();
+    if (shown != recentImport)
+        return recentImport ? "an imported table chosen from the files used opened no import dialog"
+                            : "a series file chosen from the files used opened the import dialog";
+    if (!refusal.empty() || (recentImport && !accepted))
+        return Unchanged(before, Take(), "a refused or cancelled file used");
+    if (window.Series1.YValues() != expected || window.Series2.Count() != 0)
+        return "a file chosen from the files used is not the series";
+    if (slc::RecentFiles().value(0) != path)
+        return "a file chosen from the files used is not the newest of them";
+    return "";
+}
+
 std::string Monkey::Window::ChartStep(const std::string &verb, const std::vector<std::string> &args)
 {
     slc::SeriesChartView &chart = *window.Chart;
@@ -660,7 +771,8 @@ std::string Monkey::Window::Record(const std::string &verb, const Snapshot &befo
     const Snapshot after = Take();
     const int pushed = Top() != topBefore ? 1 : 0;
     const bool seriesCommand = verb == "open" || verb == "new" || verb == "edit" || verb == "simulate"
-                            || verb == "average";
+                            || verb == "average" || verb == "import" || verb == "recent";
+    const bool userData = verb == "new" || verb == "edit" || verb == "import" || (verb == "recent" && recentImport);
     if (!seriesCommand) {
         if (pushed != 0 && verb != "undo" && verb != "redo" && verb != "exit")
             return "a step that changes no series was pushed";
@@ -673,9 +785,9 @@ std::string Monkey::Window::Record(const std::string &verb, const Snapshot &befo
         return "";
     }
     int user = history[at].user;
-    if (verb == "open" || verb == "simulate")
+    if (verb == "open" || verb == "simulate" || (verb == "recent" && !recentImport))
         user = 0;
-    else if ((verb == "new" || verb == "edit") && !(before.y1.size() == after.y1.size()
+    else if (userData && !(before.y1.size() == after.y1.size()
              && (after.y1.empty()
                  || std::memcmp(before.y1.data(), after.y1.data(), after.y1.size() * sizeof(double)) == 0)))
         user = ++users;
@@ -735,7 +847,7 @@ std::string Monkey::Window::Exit(const std::vector<std::string> &args)
         path = folder.filePath(QStringLiteral("missing/out.txt"));
     if (answer != "savecancel")
         user.saveFileNames = {path};
-    const std::size_t target = NearestUnsaved();
+    const std::size_t target = NewestUnsaved();
     const std::vector<double> expected = history[target].state.y1;
     if (args.at(2) == "key") {
         Activate();
@@ -749,8 +861,8 @@ std::string Monkey::Window::Exit(const std::vector<std::string> &args)
     const bool saves = asks && answer == "save";
     if (saves)
         saved.insert(history[target].user);
-    const std::size_t questions = asks ? (saves && HoldsUnsaved() ? 2 : 1) : 0;
-    const bool closes = !asks || answer == "dontsave" || (saves && !HoldsUnsaved());
+    const std::size_t questions = asks ? 1 : 0;
+    const bool closes = !asks || answer == "dontsave" || saves;
     user.saveAnswers.clear();
     user.saveFileNames.clear();
     if (user.Questions().size() != questions)
@@ -758,8 +870,14 @@ std::string Monkey::Window::Exit(const std::vector<std::string> &args)
                + " expected";
     if (window.isVisible() == closes)
         return closes ? "the window stayed open" : "the window closed";
-    if (!SameSeries(before, Take()))
-        return "the exit changed the series";
+    // "Snimi" brings the series asked about back as undo or redo would; anything else leaves
+    // the series in place.
+    if (saves)
+        at = target;
+    if (!SameSeries(saves ? history[at].state : before, Take()))
+        return saves ? "the exit did not bring back the series it saved" : "the exit changed the series";
+    if (window.SeriesSteps().Stack().index() != int(at))
+        return "the exit left the undo stack at another step";
     if (saves) {
         try {
             if (slc::LoadSeriesFile(path) != expected)
@@ -895,7 +1013,14 @@ std::string Monkey::NextStep(std::mt19937_64 &random)
         const std::vector<std::string> ks = {"50", "5", "95", "0", "1", "-3", "99", "~", "7", "2"};
         step << "average " << Pick(random, ks) << ' ' << Pick(random, vias);
     } else if (roll < 77) {
-        step << (Chance(random, 0.85) ? "save" : "savefail");
+        const int pick = Between(random, 0, 19);
+        if (pick < 13)
+            step << (pick < 11 ? "save" : "savefail");
+        else if (pick < 16)
+            step << "import " << Length(random) % 400 << ' ' << random() % 1000000 << ' '
+                 << (Chance(random, 0.8) ? "ok" : "cancel");
+        else
+            step << "recent " << Between(random, 0, 7) << ' ' << (Chance(random, 0.8) ? "ok" : "cancel");
     } else if (roll < 81) {
         step << "resize " << Between(random, 300, 1400) << ' ' << Between(random, 200, 1000);
     } else if (roll < 83) {
@@ -949,6 +1074,10 @@ std::string Monkey::Apply(const std::string &step)
             problem = w.Exit(args);
         else if (verb == "save" || verb == "savefail")
             problem = w.Save(verb == "savefail");
+        else if (verb == "import")
+            problem = w.Import(args);
+        else if (verb == "recent")
+            problem = w.Recent(args);
         else if (verb == "resize") {
             w.window.resize(std::stoi(args.at(1)), std::stoi(args.at(2)));
             QApplication::processEvents();

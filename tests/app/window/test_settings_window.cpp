@@ -1,11 +1,13 @@
 // What the window remembers between runs: its place and the files used; nothing of its fields.
 #include "serieswindowfixture.h"
 
+#include "app/importdialog/importdialog.h"
 #include "app/window/settings.h"
 #include "platform/language.h"
 #include "platform/settingsstore.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QSettings>
 #include <QScreen>
@@ -102,6 +104,70 @@ TEST_F(SettingsWindowTest, PlaceAndFilesComeBackAfterARestartAndTheFieldsDoNot)
     EXPECT_TRUE(RecentItems(third).isEmpty());
     EXPECT_EQ(slc::SavedLanguage(), QStringLiteral("sr"));
     EXPECT_TRUE(third.Srpski1->isChecked());
+}
+
+// An imported file is a file used too: choosing it opens the import dialog on it again, also
+// after a restart, until it is opened as a series file.
+TEST_F(SettingsWindowTest, AnImportedFileIsListedAndReopensInTheImportDialog)
+{
+    ASSERT_TRUE(ready);
+    const QString table = WriteFile("tabela.csv", "Vrednost\n1.25\n2.5\n4\n");
+    Open(WriteFile("a.txt", "\r\n1\r\n2\r\n"));
+    // The user's answers to the import dialogs: OK, or Cancel; each checks the file it shows.
+    const auto whenImportOpens = [&](bool ok) {
+        user.dialogAnswers.push_back([&, ok](QDialog *dialog) {
+            auto *import = qobject_cast<slc::ImportDialog *>(dialog);
+            EXPECT_NE(import, nullptr);
+            if (!import)
+                return int(QDialog::Rejected);
+            dialog->show();
+            EXPECT_EQ(import->lblFile->text(), QDir::toNativeSeparators(table));
+            Click(ok ? import->btnOk : import->btnCancel);
+            if (dialog->isVisible())
+                dialog->close();
+            return dialog->result();
+        });
+    };
+    whenImportOpens(true);
+    user.openFileNames.push_back(table);
+    window.Uvezi1->trigger();
+    ASSERT_EQ(window.Series1.YValues(), (std::vector<double>{1.25, 2.5, 4}));
+    EXPECT_EQ(RecentItems(window), (QStringList{Path("tabela.csv"), Path("a.txt")}));
+
+    // Chosen from the list after another file: the dialog again, and its OK is an import.
+    Open(folder.filePath("a.txt"));
+    WriteFile("tabela.csv", "Vrednost\n7\n8\n");
+    whenImportOpens(true);
+    user.Clear();
+    window.Skorasnjifajlovi1->actions().at(1)->trigger();
+    EXPECT_EQ(user.events, (std::vector<slc::FakeInteraction::Event>{
+                               {slc::FakeInteraction::Kind::Dialog, QStringLiteral("frmUvoz")}}));
+    EXPECT_EQ(window.Series1.YValues(), (std::vector<double>{7, 8}));
+    EXPECT_EQ(window.Ponisti1->text(), QStringLiteral("Ponisti uvoz"));
+    EXPECT_EQ(RecentItems(window), (QStringList{Path("tabela.csv"), Path("a.txt")}));
+
+    // Cancelled, it changes nothing; after a restart it is still an import.
+    Open(folder.filePath("a.txt"));
+    const SeriesState before = State();
+    whenImportOpens(false);
+    window.Skorasnjifajlovi1->actions().at(1)->trigger();
+    EXPECT_EQ(State(), before);
+    {
+        TfrmMain second;
+        whenImportOpens(true);
+        second.Skorasnjifajlovi1->actions().at(1)->trigger();
+        EXPECT_EQ(second.Series1.YValues(), (std::vector<double>{7, 8}));
+    }
+
+    // Opened by "Otvori fajl" (its header line skipped), it is a series file from then on.
+    Open(table);
+    EXPECT_EQ(window.Series1.YValues(), (std::vector<double>{7, 8}));
+    Open(folder.filePath("a.txt"));
+    user.Clear();
+    window.Skorasnjifajlovi1->actions().at(1)->trigger();
+    EXPECT_EQ(user.events, std::vector<slc::FakeInteraction::Event>{});
+    EXPECT_EQ(window.Series1.YValues(), (std::vector<double>{7, 8}));
+    EXPECT_EQ(window.Ponisti1->text(), QStringLiteral("Ponisti otvaranje fajla"));
 }
 
 // A place remembered on a screen since unplugged comes back onto the screen there is.

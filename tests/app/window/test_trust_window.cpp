@@ -10,12 +10,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QImage>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdio>
 
 namespace {
 
 const QString Stale = "Rezultat se odnosi na prethodnu seriju; pokrenite Testiraj";
+const QString AlphaStale = "Rezultat je dobijen pri drugom alfa; pokrenite Testiraj";
+const QString LagStale = "Rezultat je dobijen pri drugom m; pokrenite Testiraj";
 const QString Caption = "Analiza slucajnosti vremenske serije";
 const QString Rule = "DA kada je 0.5 - integral od 0 do |z| manje od alfa; to je priblizno "
                      "jednostrana p-vrednost, dvostrana je dvostruko veca";
@@ -98,7 +103,7 @@ TEST_F(TrustWindowTest, ResultsOfAnotherSeriesAreGreyedUntilTheyDescribeItAgain)
     EXPECT_EQ(Marks(), "dddddddd");
     for (QLabel *label : window.ResultLabels())
         EXPECT_EQ(label->toolTip().section(QLatin1Char('\n'), 0, 0), Stale) << label->objectName().toStdString();
-    EXPECT_EQ(window.lblObim->toolTip(), Stale);
+    EXPECT_EQ(window.lblObim->toolTip(), Stale + "\nObim uzorka (n): 500");
 
     Click(window.btnTestiraj);
     EXPECT_EQ(Marks(), "eeeeeeee");
@@ -282,9 +287,117 @@ TEST_F(TrustWindowTest, VerdictsAndAlphaFieldsExplainTheirFigures)
 
     // Stale: the notice first, then the hint and the figures; the alpha field keeps the rule alone.
     window.medtAlfaR->SetText("30");
-    EXPECT_EQ(window.lblTrend->toolTip(), Stale + "\n" + verdictR + trend);
+    EXPECT_EQ(window.lblTrend->toolTip(), AlphaStale + "\n" + verdictR + trend);
     EXPECT_EQ(window.medtAlfaR->toolTip(), alphaR + Rule);
     EXPECT_EQ(window.medtAlfaZ->toolTip(), alphaZ + seasonal);
+}
+
+// The colour of a label's text as drawn: of the pixels that differ most from the background (the
+// colour most of the label shows), the one a stroke covers fully.
+QColor DrawnTextColour(QWidget *label)
+{
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    const QRgb background = std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+                                return a.second < b.second;
+                            })->first;
+    const auto distance = [background](QRgb c) {
+        return std::abs(qRed(c) - qRed(background)) + std::abs(qGreen(c) - qGreen(background))
+             + std::abs(qBlue(c) - qBlue(background));
+    };
+    QRgb text = background;
+    for (const auto &[colour, count] : counts)
+        if (distance(colour) > distance(text))
+            text = colour;
+    return QColor(text);
+}
+
+int Distance(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// Every label that a change greys is drawn in the palette's disabled text colour, whatever its
+// own colour and font while current; a result current again gets its own colour back. The
+// notice says what changed: the series wins over an alpha or m.
+TEST_F(TrustWindowTest, StaleResultsAreDrawnInTheDisabledColourWithTheirNotice)
+{
+    ASSERT_TRUE(ready);
+    const QString first = WriteFile("prva.txt", FileText("", Wave(60, 0)));
+    const QColor navy(0, 0, 128), black(0, 0, 0);
+    Open(first);
+    Click(window.btnTestiraj);
+    ASSERT_EQ(Marks(), "eeeeeeee");
+    const QColor disabled = window.palette().color(QPalette::Disabled, QPalette::WindowText);
+    ASSERT_NE(disabled, black);
+    std::map<QLabel *, QColor> current;
+    for (QLabel *label : window.ResultLabels())
+        current[label] = DrawnTextColour(label);
+    EXPECT_EQ(current[window.lblTrend], navy);
+    EXPECT_EQ(current[window.lblSezonska], navy);
+    EXPECT_EQ(current[window.lblTrendS], black);
+    EXPECT_EQ(current[window.lblSezonskaS], black);
+
+    const auto expectDrawn = [&](const char *marks) {
+        for (QLabel *label : window.ResultLabels()) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            const QColor drawn = DrawnTextColour(label);
+            const QColor expected = label->isEnabled() ? current[label] : disabled;
+            // A thin stroke may cover no pixel fully, so its darkest pixel lies a shade off.
+            EXPECT_LE(Distance(drawn, expected), 12) << drawn.name().toStdString() << " for "
+                                                     << expected.name().toStdString();
+        }
+        EXPECT_EQ(Marks(), marks);
+    };
+    const auto notices = [&] {
+        std::vector<QString> texts;
+        for (QLabel *label : {window.lblTrend, window.lblSezonska, window.lblCiklicneK})
+            texts.push_back(label->isEnabled() ? QString() : label->toolTip().section(QLatin1Char('\n'), 0, 0));
+        return texts;
+    };
+
+    // An alpha, then m: only the results that depend on it.
+    window.medtAlfaR->SetText("10");
+    expectDrawn("eeeedeee");
+    EXPECT_EQ(notices(), (std::vector<QString>{AlphaStale, "", ""}));
+    window.medtAlfaZ->SetText("20");
+    Retype(window.medtK, "7");
+    expectDrawn("eeeededd");
+    EXPECT_EQ(notices(), (std::vector<QString>{AlphaStale, AlphaStale, LagStale}));
+    // Another series as well: its notice wins.
+    Click(window.btnGenerator);
+    expectDrawn("dddddddd");
+    EXPECT_EQ(notices(), (std::vector<QString>{Stale, Stale, Stale}));
+    EXPECT_EQ(Status(), "Simulirano 500 vrednosti: Slucajna. Serija je izmenjena posle testiranja");
+    // Back to the series tested, with the settings still changed: the status says which.
+    window.Ponisti1->trigger();
+    expectDrawn("eeeededd");
+    EXPECT_EQ(Status(), "Ponisti simulaciju: uradjeno. " + AlphaStale);
+    window.medtAlfaR->SetText("05");
+    window.medtAlfaZ->SetText("05");
+    window.medtK->SetText("50");
+    expectDrawn("eeeeeeee");
+}
+
+// The basic characteristics show five places; their tooltips every digit of the series.
+TEST_F(TrustWindowTest, TheBasicCharacteristicsShowTheirFullValuesInTheTooltip)
+{
+    ASSERT_TRUE(ready);
+    // Binary fractions, so that every figure is exact: the mean is 119.0625 / 4.
+    Open(WriteFile("cetiri.txt", FileText("", {116.3125, 0.5, 2.25, 0.0})));
+    Click(window.btnTestiraj);
+    const auto tip = [](QLabel *label, const QString &full) {
+        const QString hint = TfrmMain::ControlHint(label->objectName());
+        return hint.isEmpty() ? full : hint + "\n" + full;
+    };
+    EXPECT_EQ(window.lblMinMax->text(), "Min: 0.00000    Max: 116.31000");
+    EXPECT_EQ(window.lblMinMax->toolTip(), tip(window.lblMinMax, "Min: 0    Max: 116.3125"));
+    EXPECT_EQ(window.lblSredina->text(), "Srednja vrednost serije: 29.76600");
+    EXPECT_EQ(window.lblSredina->toolTip(), tip(window.lblSredina, "Srednja vrednost serije: 29.765625"));
+    EXPECT_EQ(window.lblObim->toolTip(), tip(window.lblObim, "Obim uzorka (n): 4"));
 }
 
 TEST_F(TrustWindowTest, TheModelBoxShowsTheBeginningAndAWideList)
