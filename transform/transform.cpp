@@ -1,10 +1,10 @@
 #include "transform.h"
 
-#include "analysis/movingaverage.h"
+#include "analysis/windowmeans.h"
 #include "numeric/conversions.h"
 #include "numeric/real6.h"
 #include "numeric/translatable.h"
-#include "series/lineseries.h"
+#include "series/lineseries.h"   // MaxSeriesLength
 
 #include <boost/math/tools/minima.hpp>
 
@@ -59,26 +59,23 @@ std::vector<double> Logs(std::span<const double> values)
 
 // The profile log-likelihood from the logarithms of the values and their sum. expm1 keeps
 // (y^lambda - 1)/lambda exact near lambda = 0; |lambda log y| stays below 5 * 89 for Real6 values,
-// so each term is a finite double, and the long double sums hold their squares.
+// so each term is a finite double, and the long double sums hold their squares. The sums run about
+// the transform of the mean logarithm, near the mean, so one pass loses nothing to cancellation
+// and the search takes no memory per step.
 double LogLikelihood(std::span<const double> logs, long double sumLogs, double lambda)
 {
     const auto n = static_cast<long double>(logs.size());
-    std::vector<double> z(logs.size());
-    if (lambda == 0)
-        std::copy(logs.begin(), logs.end(), z.begin());
-    else
-        std::transform(logs.begin(), logs.end(), z.begin(),
-                       [lambda](double l) { return std::expm1(lambda * l) / lambda; });
+    const auto transformed = [lambda](double l) { return lambda == 0 ? l : std::expm1(lambda * l) / lambda; };
+    const long double shift = transformed(static_cast<double>(sumLogs / n));
     long double sum = 0;
-    for (const double v : z)
-        sum += v;
-    const long double mean = sum / n;
     long double squares = 0;
-    for (const double v : z) {
-        const long double d = v - mean;
+    for (const double l : logs) {
+        const long double d = transformed(l) - shift;
+        sum += d;
         squares += d * d;
     }
-    return static_cast<double>((lambda - 1.0L) * sumLogs - n / 2 * std::log(squares / n));
+    const long double variance = (squares - sum * sum / n) / n;
+    return static_cast<double>((lambda - 1.0L) * sumLogs - n / 2 * std::log(variance));
 }
 
 long double Sum(std::span<const double> values)
@@ -95,13 +92,14 @@ bool Constant(std::span<const double> values)
     return *low == *high;
 }
 
-// y(t) - y(t - lag) once, rounded.
-std::vector<double> Difference(std::span<const double> values, std::size_t lag)
+// y(t) - y(t - lag) once, rounded, in place: the first n - lag values of `values` become the
+// differences (each reads a value that the pass has not yet overwritten) and the rest is cut.
+void Difference(std::vector<double> &values, std::size_t lag)
 {
-    std::vector<double> out(values.size() - lag);
-    for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = Stored(static_cast<Extended>(values[i + lag]) - static_cast<Extended>(values[i]), i);
-    return out;
+    const std::size_t count = values.size() - lag;
+    for (std::size_t i = 0; i < count; ++i)
+        values[i] = Stored(static_cast<Extended>(values[i + lag]) - static_cast<Extended>(values[i]), i);
+    values.resize(count);
 }
 
 } // namespace
@@ -154,9 +152,9 @@ TransformResult Differences(std::span<const double> values, int lag, int order)
                        {Number(lag), Number(order), Number(static_cast<long long>(needed)),
                         Number(static_cast<long long>(values.size()))}));
     TransformResult result;
-    result.values = Difference(values, static_cast<std::size_t>(lag));
-    for (int pass = 1; pass < order; ++pass)
-        result.values = Difference(result.values, static_cast<std::size_t>(lag));
+    result.values.assign(values.begin(), values.end());
+    for (int pass = 0; pass < order; ++pass)
+        Difference(result.values, static_cast<std::size_t>(lag));
     return result;
 }
 
@@ -172,7 +170,8 @@ TransformResult SeasonalDifferences(std::span<const double> values, int period)
                        {Number(period), Number(static_cast<long long>(needed)),
                         Number(static_cast<long long>(values.size()))}));
     TransformResult result;
-    result.values = Difference(values, static_cast<std::size_t>(period));
+    result.values.assign(values.begin(), values.end());
+    Difference(result.values, static_cast<std::size_t>(period));
     return result;
 }
 
@@ -280,47 +279,52 @@ TransformResult RemovePolynomialTrend(std::span<const double> values, int degree
     RequireLength(n, needed,
                   Fill(SLC_TR_NOOP("transform", "Polinomijalni trend stepena %1 trazi bar %2 vrednosti; serija ima %3"),
                        {Number(degree), Number(static_cast<long long>(needed)), Number(static_cast<long long>(n))}));
-    // Polynomials orthogonal over the points t = 1..n, built by their three-term recurrence on t
-    // mapped to [-1, 1]; the residual loses its projection on each in turn (modified
-    // Gram-Schmidt). Raw powers of t up to 65535^5 would leave nothing of the fit's precision.
+    // The discrete Chebyshev (Gram) polynomials, orthogonal over the n equally spaced points
+    // t = 1..n mapped to x in [-1, 1]: monic, p(m+1) = x p(m) - beta(m) p(m-1) with the known
+    // beta(m) = s^2 m^2 (n^2 - m^2) / (4 (4 m^2 - 1)), s the step of x. One pass projects the
+    // centred values on each, a second takes the fit away. Raw powers of t up to 65535^5 would
+    // leave nothing of the fit's precision, and the basis needs no array of its own.
+    // The basis in double is exact to about 1e-16 relative, far below the Real6 rounding of the
+    // result, and cheaper than the x87; the sums stay in long double.
     const auto count = static_cast<long double>(n);
-    const long double centre = (count + 1) / 2;
-    const long double half = (count - 1) / 2;
-    std::vector<long double> x(n), previous(n, 0.0L), current(n, 1.0L), next(n), residual(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        x[i] = (static_cast<long double>(i + 1) - centre) / half;
-        residual[i] = values[i];
-    }
+    const double centre = static_cast<double>((count + 1) / 2);
+    const double step = static_cast<double>(2 / (count - 1));
     const long double mean = Sum(values) / count;
-    for (long double &r : residual)
-        r -= mean;
-    long double norm = count;           // the sum of squares of the current polynomial
-    long double previousNorm = 1;
-    for (int j = 1; j <= degree; ++j) {
-        long double alphaSum = 0;
-        for (std::size_t i = 0; i < n; ++i)
-            alphaSum += x[i] * current[i] * current[i];
-        const long double alpha = alphaSum / norm;
-        const long double beta = j == 1 ? 0.0L : norm / previousNorm;
-        long double nextNorm = 0;
-        long double projection = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            next[i] = (x[i] - alpha) * current[i] - beta * previous[i];
-            nextNorm += next[i] * next[i];
-            projection += residual[i] * next[i];
-        }
-        const long double c = projection / nextNorm;
-        for (std::size_t i = 0; i < n; ++i)
-            residual[i] -= c * next[i];
-        previous.swap(current);
-        current.swap(next);
-        previousNorm = norm;
-        norm = nextNorm;
+    double beta[6] = {};
+    for (int m = 1; m < degree; ++m) {
+        const long double mm = static_cast<long double>(m) * m;
+        beta[m] = static_cast<double>(static_cast<long double>(step) * step * mm * (count * count - mm) / (4 * (4 * mm - 1)));
     }
+    const auto evaluate = [&](std::size_t i, double *p) {
+        const double x = (static_cast<double>(i + 1) - centre) * step;
+        p[0] = 1;
+        p[1] = x;
+        for (int m = 1; m < degree; ++m)
+            p[m + 1] = x * p[m] - beta[m] * p[m - 1];
+    };
+    long double norm[6] = {};
+    long double projection[6] = {};
+    double p[6];
+    for (std::size_t i = 0; i < n; ++i) {
+        evaluate(i, p);
+        const long double centred = values[i] - mean;
+        for (int m = 1; m <= degree; ++m) {
+            norm[m] += static_cast<long double>(p[m] * p[m]);
+            projection[m] += centred * p[m];
+        }
+    }
+    long double coefficient[6] = {};
+    for (int m = 1; m <= degree; ++m)
+        coefficient[m] = projection[m] / norm[m];
     TransformResult result;
     result.values.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        result.values[i] = Stored(residual[i], i);
+    for (std::size_t i = 0; i < n; ++i) {
+        evaluate(i, p);
+        long double fit = 0;
+        for (int m = degree; m >= 1; --m)
+            fit += coefficient[m] * p[m];
+        result.values[i] = Stored((values[i] - mean) - fit, i);
+    }
     return result;
 }
 
@@ -335,16 +339,14 @@ TransformResult RemoveMovingAverage(std::span<const double> values, int k)
     RequireLength(n, needed,
                   Fill(SLC_TR_NOOP("transform", "Pokretna sredina sa k = %1 trazi bar %2 vrednosti; serija ima %3"),
                        {Number(k), Number(static_cast<long long>(needed)), Number(static_cast<long long>(n))}));
-    LineSeries in;
-    in.AppendPoints(0, values);
-    LineSeries average;
+    // The arithmetic of the program's moving average (MovingAverage's own), without a store.
+    std::vector<double> means(n - 2 * static_cast<std::size_t>(k));
     try {
-        MovingAverage(in, static_cast<std::uint16_t>(n), static_cast<std::uint16_t>(k), average);
+        WindowMeans(values, 2 * k + 1, means);
     } catch (const EMathError &) {
         throw TransformError(Fill(SLC_TR_NOOP("transform", "Pokretna sredina sa k = %1 se ne moze izracunati: zbir je prevelik broj"),
                                   {Number(k)}));
     }
-    const std::vector<double> &means = average.YValues();
     TransformResult result;
     result.values.resize(means.size());
     for (std::size_t i = 0; i < means.size(); ++i)
