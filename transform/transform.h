@@ -59,7 +59,9 @@ TransformResult RemoveSeasonalMeans(std::span<const double> values, int period);
 // (y - mean) / sd, sd with the divisor n - 1.
 TransformResult Standardize(std::span<const double> values);
 
-// The transformation `t` on `values`.
+// The transformation `t` on `values`; an empty series is refused. A Box-Cox without a lambda
+// reports the estimate in `lambda`: the caller keeps it in its Transformation, so that the
+// history names the lambda that was used.
 TransformResult Apply(const Transformation &t, std::span<const double> values);
 
 } // namespace slc
