@@ -7,7 +7,7 @@ if(NOT TARGET slucajnost)
   return()
 endif()
 set(lupdateSources)
-foreach(module numeric series formula analysis simulation platform app)
+foreach(module numeric series formula analysis simulation transform platform app)
   file(GLOB_RECURSE moduleSources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/${module}/*.cpp ${PROJECT_SOURCE_DIR}/${module}/*.h)
   list(APPEND lupdateSources ${moduleSources})

@@ -6,7 +6,8 @@
 // made of parts is one pattern with %1 .. %9 filled by slc::Fill, never a concatenation of marked
 // pieces, so that the whole sentence is translated: the interface finds the pattern again in the
 // finished message and translates the parts it filled in (numbers stay as they are).
-// The contexts are the modules' names: "analysis", "series", "simulation", "formula", "numeric".
+// The contexts are the modules' names: "analysis", "series", "simulation", "formula", "numeric",
+// "transform".
 #include <initializer_list>
 #include <string>
 #include <string_view>

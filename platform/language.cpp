@@ -23,7 +23,7 @@ const QString kSource = QStringLiteral("sr");
 // The contexts of numeric/translatable.h: the Qt-free modules' names.
 const QStringList kQtFreeContexts = {QStringLiteral("analysis"), QStringLiteral("series"),
                                      QStringLiteral("simulation"), QStringLiteral("formula"),
-                                     QStringLiteral("numeric")};
+                                     QStringLiteral("numeric"), QStringLiteral("transform")};
 
 struct Pattern {
     QString context;

@@ -2252,4 +2252,163 @@ written, 2 when the command line is wrong.
         <translation>; Average: %1</translation>
     </message>
 </context>
+<context>
+    <name>transform</name>
+    <message>
+        <source>Vrednost sa indeksom %1 posle transformacije je prevelik broj</source>
+        <translation>The value at index %1 after the transformation is too large a number</translation>
+    </message>
+    <message>
+        <source>Pomak razlika mora biti od %1 do %2</source>
+        <translation>The lag of the differences must be from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Red razlika mora biti od %1 do %2</source>
+        <translation>The order of the differences must be from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Period sezonskih razlika mora biti od %1 do %2</source>
+        <translation>The period of the seasonal differences must be from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Period sezonskih proseka mora biti od %1 do %2</source>
+        <translation>The period of the seasonal means must be from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Stepen polinoma mora biti od %1 do %2</source>
+        <translation>The degree of the polynomial must be from %1 to %2</translation>
+    </message>
+    <message>
+        <source>k pokretne sredine mora biti od %1 do %2</source>
+        <translation>k of the moving average must be from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Lambda mora biti konacan broj</source>
+        <translation>Lambda must be a finite number</translation>
+    </message>
+    <message>
+        <source>Razlike sa pomakom %1 reda %2 traze bar %3 vrednosti; serija ima %4</source>
+        <translation>Differences with lag %1 of order %2 need at least %3 values; the series has %4</translation>
+    </message>
+    <message>
+        <source>Sezonske razlike sa periodom %1 traze bar %2 vrednosti; serija ima %3</source>
+        <translation>Seasonal differences with period %1 need at least %2 values; the series has %3</translation>
+    </message>
+    <message>
+        <source>Logaritam vrednosti %1 (indeks %2) nije definisan; vrednosti moraju biti pozitivne</source>
+        <translation>The logarithm of the value %1 (index %2) is not defined; the values must be positive</translation>
+    </message>
+    <message>
+        <source>Box-Cox vrednosti %1 (indeks %2) nije definisan; vrednosti moraju biti pozitivne</source>
+        <translation>Box-Cox of the value %1 (index %2) is not defined; the values must be positive</translation>
+    </message>
+    <message>
+        <source>Ocena lambde trazi bar %1 vrednosti; serija ima %2</source>
+        <translation>Estimating lambda needs at least %1 values; the series has %2</translation>
+    </message>
+    <message>
+        <source>Lambda se ne moze oceniti za konstantnu seriju</source>
+        <translation>Lambda cannot be estimated for a constant series</translation>
+    </message>
+    <message>
+        <source>Linearni trend trazi bar %1 vrednosti; serija ima %2</source>
+        <translation>A linear trend needs at least %1 values; the series has %2</translation>
+    </message>
+    <message>
+        <source>Polinomijalni trend stepena %1 trazi bar %2 vrednosti; serija ima %3</source>
+        <translation>A polynomial trend of degree %1 needs at least %2 values; the series has %3</translation>
+    </message>
+    <message>
+        <source>Pokretna sredina sa k = %1 trazi bar %2 vrednosti; serija ima %3</source>
+        <translation>The moving average with k = %1 needs at least %2 values; the series has %3</translation>
+    </message>
+    <message>
+        <source>Pokretna sredina sa k = %1 se ne moze izracunati: zbir je prevelik broj</source>
+        <translation>The moving average with k = %1 cannot be computed: a sum is too large a number</translation>
+    </message>
+    <message>
+        <source>Sezonski proseci sa periodom %1 traze bar %2 vrednosti; serija ima %3</source>
+        <translation>Seasonal means with period %1 need at least %2 values; the series has %3</translation>
+    </message>
+    <message>
+        <source>Standardizacija trazi bar %1 vrednosti; serija ima %2</source>
+        <translation>Standardising needs at least %1 values; the series has %2</translation>
+    </message>
+    <message>
+        <source>Konstantna serija se ne moze standardizovati</source>
+        <translation>A constant series cannot be standardised</translation>
+    </message>
+    <message>
+        <source>Serija je prazna</source>
+        <translation>The series is empty</translation>
+    </message>
+    <message>
+        <source>Transformacija &quot;%1&quot;: &quot;%2&quot; nije ceo broj</source>
+        <translation>Transformation &quot;%1&quot;: &quot;%2&quot; is not an integer</translation>
+    </message>
+    <message>
+        <source>Transformacija &quot;%1&quot;: &quot;%2&quot; nije broj</source>
+        <translation>Transformation &quot;%1&quot;: &quot;%2&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>razlike %1</source>
+        <translation>differences %1</translation>
+    </message>
+    <message>
+        <source>razlike %1 reda %2</source>
+        <translation>differences %1 of order %2</translation>
+    </message>
+    <message>
+        <source>sezonske razlike %1</source>
+        <translation>seasonal differences %1</translation>
+    </message>
+    <message>
+        <source>log</source>
+        <translation>log</translation>
+    </message>
+    <message>
+        <source>Box-Cox</source>
+        <translation>Box-Cox</translation>
+    </message>
+    <message>
+        <source>Box-Cox %1</source>
+        <translation>Box-Cox %1</translation>
+    </message>
+    <message>
+        <source>bez linearnog trenda</source>
+        <translation>linear trend removed</translation>
+    </message>
+    <message>
+        <source>bez trenda stepena %1</source>
+        <translation>trend of degree %1 removed</translation>
+    </message>
+    <message>
+        <source>bez pokretne sredine k = %1</source>
+        <translation>moving average k = %1 removed</translation>
+    </message>
+    <message>
+        <source>bez sezonskih proseka %1</source>
+        <translation>seasonal means %1 removed</translation>
+    </message>
+    <message>
+        <source>standardizovana</source>
+        <translation>standardised</translation>
+    </message>
+    <message>
+        <source>Nepoznata transformacija &quot;%1&quot;</source>
+        <translation>Unknown transformation &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Transformacija &quot;%1&quot; ima previse parametara</source>
+        <translation>Transformation &quot;%1&quot; has too many parameters</translation>
+    </message>
+    <message>
+        <source>Transformaciji &quot;%1&quot; nedostaje parametar (%1:broj)</source>
+        <translation>Transformation &quot;%1&quot; needs a parameter (%1:number)</translation>
+    </message>
+    <message>
+        <source>Lista transformacija ima praznu stavku</source>
+        <translation>The list of transformations has an empty item</translation>
+    </message>
+</context>
 </TS>

@@ -117,6 +117,9 @@ TEST_F(InEnglish, FindsThePatternAndTranslatesWhatItFilledIn)
          "no value: m = 50 is not less than n = 10 (window: Floating point overflow)"},
         {"Red 4, kolona \"cena\": \"12,5x\" nije broj", "Row 4, column \"cena\": \"12,5x\" is not a number"},
         {"Red 9, kolona 2: prazna celija", "Row 9, column 2: empty cell"},
+        {"Logaritam vrednosti -1.5 (indeks 2) nije definisan; vrednosti moraju biti pozitivne",
+         "The logarithm of the value -1.5 (index 2) is not defined; the values must be positive"},
+        {"razlike 1 reda 2", "differences 1 of order 2"},
         {"DA kada je integral normalne gustine od 0 do |Zn| veci od 0.5 - alfa = 0.45, tj. kada je "
          "P(Z > |Zn|) manje od alfa = 0.05, odnosno dvostrana p-vrednost manja od 2 alfa = 0.10; inace NE",
          "YES when the integral of the normal density from 0 to |Zn| is greater than 0.5 - alpha = "
