@@ -283,27 +283,26 @@ TEST(PermutationStatistics, ObservedAreTheBatterysFigures)
 }
 
 // Orderings whose Ljung-Box statistic is the same in exact arithmetic count as equal even where
-// rounding tells them apart: a series and its reverse, whose statistics differ in their last
-// bits, count each other as at least as large, so both get the same p.
+// rounding tells them apart: the observed series and its reverse, whose statistics differ in
+// their last bits, are both in the lower and in the upper tail, so the two tails together hold
+// 8! + 2 orderings (8! + 1 when only equal bits counted).
 TEST(PermutationStatistics, PortmanteauCountsRoundingAsEqual)
 {
-    const std::vector<double> values = {1302.8849, 1503.7877000000001, 1238.2361000000001,
-                                        951.56219999999996, 248.45100000000002, 1650.7256000000002};
-    const std::vector<double> reversed(values.rbegin(), values.rend());
-    const slc::PortmanteauPermutation forward(values, 2), backward(reversed, 2);
+    const std::vector<double> values = {71.7, 88.6, 84.9, 87.7, 36.1, 62.2, 51, 25.6};
+    const slc::PortmanteauPermutation portmanteau(values, 3);
+    const std::span<const double> items = portmanteau.Items();
+    const std::vector<double> forward(items.begin(), items.end()), backward(items.rbegin(), items.rend());
     std::vector<double> a(2), b(2);
-    forward.Evaluate(forward.Items(), {}, a);
-    backward.Evaluate(backward.Items(), {}, b);
-    ASSERT_NE(Bits(a[0]), Bits(b[0]));   // the case needs a rounding difference to show anything
+    portmanteau.Evaluate(forward, {}, a);
+    portmanteau.Evaluate(backward, {}, b);
+    // The case needs a rounding difference to show anything.
+    ASSERT_NE(Bits(a[0]), Bits(b[0]));
     ASSERT_NE(Bits(a[1]), Bits(b[1]));
-    const slc::PermutationJob jobs[] = {{&forward, slc::PermutationTail::Upper},
-                                        {&backward, slc::PermutationTail::Upper}};
-    const slc::PermutationOutcome forwardP = slc::PermutationPValues({&jobs[0], 1}, Settings(720, 1));
-    const slc::PermutationOutcome backwardP = slc::PermutationPValues({&jobs[1], 1}, Settings(720, 1));
-    for (std::size_t k = 0; k < 2; ++k) {
-        EXPECT_TRUE(forwardP.p[0][k].exact);
-        EXPECT_EQ(Bits(forwardP.p[0][k].upper), Bits(backwardP.p[0][k].upper)) << k;
-        EXPECT_EQ(Bits(forwardP.p[0][k].lower), Bits(backwardP.p[0][k].lower)) << k;
+    const slc::PermutationJob job{&portmanteau, slc::PermutationTail::Upper};
+    const slc::PermutationOutcome outcome = slc::PermutationPValues({&job, 1}, Settings(40320, 2));
+    for (const slc::PermutationP &p : outcome.p[0]) {
+        EXPECT_TRUE(p.exact);
+        EXPECT_EQ(std::llround((p.lower + p.upper) * 40320), 40322);
     }
 }
 
