@@ -43,15 +43,16 @@ public:
 
 // Mann-Kendall's S = sum over i < j of sign(y_j - y_i), equal pairs counting 0. The equal pairs do
 // not depend on the order, so S = (pairs - equal pairs) - 2 (strict inversions), the inversions
-// counted by a merge sort in O(n log n).
+// counted in O(n log n) over the values' ranks among the distinct values, computed once.
 class MannKendallPermutation : public StoredItemsStatistic {
 public:
     explicit MannKendallPermutation(std::span<const double> values);
-    std::size_t ScratchSize() const override { return 2 * m_items.size(); }
-    void Evaluate(std::span<const double> ordered, std::span<double> scratch, std::span<double> out) const override;
+    std::size_t ScratchSize() const override { return m_groups + 1; }
+    void Evaluate(std::span<const double> ranks, std::span<double> scratch, std::span<double> out) const override;
 
 private:
     double m_untiedPairs = 0.0;
+    std::size_t m_groups = 0;   // distinct values
 };
 
 // Cox-Stuart's positive minus negative differences y_{i+c} - y_i, zero differences left out. The
