@@ -7,11 +7,26 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 
 namespace slc {
 
+namespace {
+
+// A series holds finite values; anything else would break the sorts' order and the sums.
+std::span<const double> Finite(std::span<const double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            throw std::invalid_argument("permutation statistic of a value that is not finite");
+    return values;
+}
+
+} // namespace
+
 RisePermutation::RisePermutation(std::span<const double> values)
 {
+    Finite(values);
     m_items.assign(values.begin(), values.end());
 }
 
@@ -25,6 +40,7 @@ void RisePermutation::Evaluate(std::span<const double> y, std::span<double>, std
 
 TurningPointPermutation::TurningPointPermutation(std::span<const double> values)
 {
+    Finite(values);
     m_items.assign(values.begin(), values.end());
 }
 
@@ -41,6 +57,7 @@ void TurningPointPermutation::Evaluate(std::span<const double> y, std::span<doub
 
 RunsPermutation::RunsPermutation(std::span<const double> values)
 {
+    Finite(values);
     if (values.empty())
         return;
     const double median = SeriesMedian(values);
@@ -64,6 +81,7 @@ void RunsPermutation::Evaluate(std::span<const double> sides, std::span<double>,
 
 MannKendallPermutation::MannKendallPermutation(std::span<const double> values)
 {
+    Finite(values);
     std::vector<double> sorted(values.begin(), values.end());
     std::sort(sorted.begin(), sorted.end());
     const auto n = static_cast<std::uint64_t>(sorted.size());
@@ -110,6 +128,7 @@ void MannKendallPermutation::Evaluate(std::span<const double> ranks, std::span<d
 
 CoxStuartPermutation::CoxStuartPermutation(std::span<const double> values)
 {
+    Finite(values);
     m_items.assign(values.begin(), values.end());
 }
 
@@ -124,6 +143,7 @@ void CoxStuartPermutation::Evaluate(std::span<const double> y, std::span<double>
 
 BartelsPermutation::BartelsPermutation(std::span<const double> values)
 {
+    Finite(values);
     bool tied = false;
     const std::vector<std::int64_t> ranks = DoubledRanks(values, tied);
     m_items.assign(ranks.begin(), ranks.end());
@@ -143,6 +163,7 @@ void BartelsPermutation::Evaluate(std::span<const double> ranks, std::span<doubl
 
 PortmanteauPermutation::PortmanteauPermutation(std::span<const double> values, std::size_t lags)
 {
+    Finite(values);
     const std::size_t n = values.size();
     m_lags = n == 0 ? 0 : std::min(lags, n - 1);
     long double total = 0.0L;

@@ -2,6 +2,7 @@
 // The battery's statistics as the permutation engine recomputes them: what does not depend on the
 // order (the median, the ranks, the mean and the sum of squares) once, the rest per ordering
 // without allocating. Each keeps the test's own rules for ties, and its lower tail is the test's.
+// A value that is not finite throws std::invalid_argument.
 #include "analysis/permutation.h"
 
 #include <cstddef>

@@ -19,7 +19,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <stdexcept>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -304,6 +306,21 @@ TEST(PermutationStatistics, PortmanteauCountsRoundingAsEqual)
         EXPECT_TRUE(p.exact);
         EXPECT_EQ(std::llround((p.lower + p.upper) * 40320), 40322);
     }
+}
+
+TEST(PermutationStatistics, ValuesThatAreNotFiniteAreRefused)
+{
+    for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        const std::vector<double> values = {1, bad, 3};
+        EXPECT_THROW(ExactTests(values), std::invalid_argument);
+        EXPECT_THROW(slc::PortmanteauPermutation(values, 1), std::invalid_argument);
+        EXPECT_THROW(slc::MannKendallPermutation{values}, std::invalid_argument);
+    }
+    const slc::PermutationJob nothing{nullptr, slc::PermutationTail::Upper};
+    EXPECT_THROW(slc::PermutationPValues({&nothing, 1}, Settings(99, 1)), std::invalid_argument);
+    const slc::RisePermutation three(std::vector<double>{1, 2, 3}), four(std::vector<double>{1, 2, 3, 4});
+    const slc::PermutationJob mixed[] = {{&three, slc::PermutationTail::Upper}, {&four, slc::PermutationTail::Upper}};
+    EXPECT_THROW(slc::PermutationPValues(mixed, Settings(99, 1)), std::invalid_argument);
 }
 
 TEST(PermutationEngine, CancelStopsTheWork)
