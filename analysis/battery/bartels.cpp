@@ -10,10 +10,6 @@
 
 namespace slc {
 
-namespace {
-
-// Twice the average ranks (whole numbers: a group of t tied values at places p .. p + t - 1 has
-// the rank p + (t - 1)/2), and whether any value is tied.
 std::vector<std::int64_t> DoubledRanks(std::span<const double> values, bool &tied)
 {
     std::vector<std::uint32_t> order(values.size());
@@ -35,6 +31,8 @@ std::vector<std::int64_t> DoubledRanks(std::span<const double> values, bool &tie
     }
     return ranks;
 }
+
+namespace {
 
 std::int64_t SquaredSteps(const std::vector<std::int64_t> &a)
 {

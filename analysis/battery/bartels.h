@@ -28,6 +28,10 @@ struct BartelsFigures {
 
 BartelsFigures BartelsTest(std::span<const double> values);
 
+// Twice the average ranks (whole numbers: a group of t tied values at places p .. p + t - 1 has
+// the rank p + (t - 1)/2), and whether any value is tied.
+std::vector<std::int64_t> DoubledRanks(std::span<const double> values, bool &tied);
+
 // Entry d is the probability that a random ordering of 1 .. n has sum (pi_i - pi_{i+1})^2 = d,
 // counted over all n! orderings (kept after the first use for each n). Needs n <= BartelsExactLimit.
 const std::vector<long double> &BartelsDistribution(std::size_t n);

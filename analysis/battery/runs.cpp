@@ -9,9 +9,7 @@
 
 namespace slc {
 
-namespace {
-
-double Median(std::span<const double> values)
+double SeriesMedian(std::span<const double> values)
 {
     std::vector<double> sorted(values.begin(), values.end());
     const std::size_t half = sorted.size() / 2;
@@ -24,8 +22,6 @@ double Median(std::span<const double> values)
     return lower / 2 + upper / 2;
 }
 
-} // namespace
-
 RunsFigures RunsTest(const TestInput &in)
 {
     RunsFigures f;
@@ -36,7 +32,7 @@ RunsFigures RunsTest(const TestInput &in)
         f.normal = f.exact = NoPValues(reason);
         return f;
     }
-    const double median = Median(in.values);
+    const double median = SeriesMedian(in.values);
     std::size_t above = 0, below = 0, runs = 0;
     int previousSide = 0;
     for (double v : in.values) {

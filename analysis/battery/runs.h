@@ -23,4 +23,8 @@ struct RunsFigures {
 
 RunsFigures RunsTest(const TestInput &in);
 
+// The middle value, or the mean of the two middle values; the cut the runs are counted about.
+// Needs at least one value.
+double SeriesMedian(std::span<const double> values);
+
 } // namespace slc
