@@ -111,8 +111,9 @@ TEST(TestList, ParsesKeysAllAndWindow)
         const slc::TestSelection selection = slc::ParseTestList(c.list);
         EXPECT_EQ(selection.ok, c.ok);
         EXPECT_EQ(selection.unknown, c.unknown);
-        if (selection.ok)
+        if (selection.ok) {
             EXPECT_EQ(selection.keys, c.keys);
+        }
     }
 }
 

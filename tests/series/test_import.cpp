@@ -279,8 +279,9 @@ TEST(CellNumber, GroupsOnlyWhereUnambiguous)
         SCOPED_TRACE(c.text);
         const auto number = slc::CellNumber(c.text, c.decimal);
         ASSERT_EQ(number.has_value(), c.value != nullptr);
-        if (c.value)
+        if (c.value) {
             EXPECT_EQ(Bits(*number), Bits(slc::SeriesValue(c.value)));
+        }
     }
 }
 
