@@ -304,3 +304,41 @@ TEST_F(TransformWindowTest, RefusalsLeaveEverythingAsItWas)
 }
 
 } // namespace
+
+#include "monkey/monkey.h"
+
+namespace {
+
+// The monkey's transformation step on a sequence with each outcome: done, cancelled, refused
+// (log of a negative series, differences of one value, a constant series standardised), undone.
+TEST(TransformMonkey, EveryOutcomeHoldsTheInvariants)
+{
+    EXPECT_EQ(slcmonkey::Replay({
+                  "transform 2 ok",
+                  "open ramp 60 5 menu",
+                  "transform 2 ok",
+                  "transform 0 ok",
+                  "transform 0 cancel",
+                  "test 05 05 5 111 menu",
+                  "transform 3 ok",
+                  "undo menu",
+                  "transform 4 ok",
+                  "transform 5 ok",
+                  "transform 6 ok",
+                  "transform 7 ok",
+                  "transform 8 ok",
+                  "transform 1 ok",
+                  "open neg 30 2 menu",
+                  "transform 2 ok",
+                  "transform 3 ok",
+                  "open const 20 4 menu",
+                  "transform 8 ok",
+                  "new type:1:5 ok",
+                  "transform 0 ok",
+                  "undo menu",
+                  "redo key",
+              }),
+              "");
+}
+
+} // namespace
