@@ -1467,6 +1467,166 @@ written, 2 when the command line is wrong.
         <source>Nesnimljena serija (%1, %2 vrednosti) postoji u istoriji izmena. Snimiti je pre izlaska?</source>
         <translation>An unsaved series (%1, %2 values) is in the history of changes. Save it before leaving?</translation>
     </message>
+    <message>
+        <source>transformisana: %1</source>
+        <translation>transformed: %1</translation>
+    </message>
+    <message>
+        <source>Transformacije</source>
+        <translation>Transformations</translation>
+    </message>
+    <message>
+        <source>Razlike...</source>
+        <translation>Differences...</translation>
+    </message>
+    <message>
+        <source>Sezonske razlike...</source>
+        <translation>Seasonal differences...</translation>
+    </message>
+    <message>
+        <source>Logaritam</source>
+        <translation>Logarithm</translation>
+    </message>
+    <message>
+        <source>Box-Cox...</source>
+        <translation>Box-Cox...</translation>
+    </message>
+    <message>
+        <source>Ukloni linearni trend</source>
+        <translation>Remove linear trend</translation>
+    </message>
+    <message>
+        <source>Ukloni polinomijalni trend...</source>
+        <translation>Remove polynomial trend...</translation>
+    </message>
+    <message>
+        <source>Ukloni pokretnu sredinu</source>
+        <translation>Remove moving average</translation>
+    </message>
+    <message>
+        <source>Ukloni sezonske proseke...</source>
+        <translation>Remove seasonal means...</translation>
+    </message>
+    <message>
+        <source>Standardizuj</source>
+        <translation>Standardize</translation>
+    </message>
+    <message>
+        <source>Razlike</source>
+        <translation>Differences</translation>
+    </message>
+    <message>
+        <source>Korak d:</source>
+        <translation>Lag d:</translation>
+    </message>
+    <message>
+        <source>Red (broj ponavljanja):</source>
+        <translation>Order (number of times):</translation>
+    </message>
+    <message>
+        <source>Sezonske razlike</source>
+        <translation>Seasonal differences</translation>
+    </message>
+    <message>
+        <source>Period s:</source>
+        <translation>Period s:</translation>
+    </message>
+    <message>
+        <source>Box-Cox</source>
+        <translation>Box-Cox</translation>
+    </message>
+    <message>
+        <source>Polinomijalni trend</source>
+        <translation>Polynomial trend</translation>
+    </message>
+    <message>
+        <source>Stepen polinoma:</source>
+        <translation>Degree of the polynomial:</translation>
+    </message>
+    <message>
+        <source>Sezonski proseci</source>
+        <translation>Seasonal means</translation>
+    </message>
+    <message>
+        <source>Verodostojnost raste do granice intervala [-5, 5]; ponudjena je granica</source>
+        <translation>The likelihood rises up to the bound of the interval [-5, 5]; the bound is offered</translation>
+    </message>
+    <message>
+        <source>izmenjena</source>
+        <translation>edited</translation>
+    </message>
+    <message>
+        <source>razlike</source>
+        <translation>the differences</translation>
+    </message>
+    <message>
+        <source>sezonske razlike</source>
+        <translation>the seasonal differences</translation>
+    </message>
+    <message>
+        <source>logaritam</source>
+        <translation>the logarithm</translation>
+    </message>
+    <message>
+        <source>uklanjanje linearnog trenda</source>
+        <translation>the removal of the linear trend</translation>
+    </message>
+    <message>
+        <source>uklanjanje polinomijalnog trenda</source>
+        <translation>the removal of the polynomial trend</translation>
+    </message>
+    <message>
+        <source>uklanjanje pokretne sredine</source>
+        <translation>the removal of the moving average</translation>
+    </message>
+    <message>
+        <source>uklanjanje sezonskih proseka</source>
+        <translation>the removal of the seasonal means</translation>
+    </message>
+    <message>
+        <source>standardizaciju</source>
+        <translation>the standardization</translation>
+    </message>
+    <message>
+        <source>Razlike, korak %1, red %2: %3 vrednosti</source>
+        <translation>Differences, lag %1, order %2: %3 values</translation>
+    </message>
+    <message>
+        <source>Sezonske razlike, period %1: %2 vrednosti</source>
+        <translation>Seasonal differences, period %1: %2 values</translation>
+    </message>
+    <message>
+        <source>Logaritam serije: %1 vrednosti</source>
+        <translation>Logarithm of the series: %1 values</translation>
+    </message>
+    <message>
+        <source>Box-Cox, lambda = %1 (granica intervala [-5, 5]): %2 vrednosti</source>
+        <translation>Box-Cox, lambda = %1 (bound of the interval [-5, 5]): %2 values</translation>
+    </message>
+    <message>
+        <source>Box-Cox, lambda = %1: %2 vrednosti</source>
+        <translation>Box-Cox, lambda = %1: %2 values</translation>
+    </message>
+    <message>
+        <source>Uklonjen linearni trend %1 + %2 t: %3 vrednosti</source>
+        <translation>Linear trend %1 + %2 t removed: %3 values</translation>
+    </message>
+    <message>
+        <source>Uklonjen polinomijalni trend stepena %1: %2 vrednosti</source>
+        <translation>Polynomial trend of degree %1 removed: %2 values</translation>
+    </message>
+    <message>
+        <source>Uklonjena pokretna sredina, k = %1: %2 vrednosti</source>
+        <translation>Moving average removed, k = %1: %2 values</translation>
+    </message>
+    <message>
+        <source>Uklonjeni sezonski proseci, period %1: %2 vrednosti</source>
+        <translation>Seasonal means removed, period %1: %2 values</translation>
+    </message>
+    <message>
+        <source>Serija standardizovana (sredina %1, standardna devijacija %2): %3 vrednosti</source>
+        <translation>Series standardized (mean %1, standard deviation %2): %3 values</translation>
+    </message>
 </context>
 <context>
     <name>analysis</name>
@@ -2250,6 +2410,21 @@ written, 2 when the command line is wrong.
     <message>
         <source>; Sredina: %1</source>
         <translation>; Average: %1</translation>
+    </message>
+</context>
+<context>
+    <name>slc::TransformDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Lambda (procena najvece verodostojnosti):</source>
+        <translation>Lambda (maximum likelihood estimate):</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,8 @@ QString UserSeriesText(const UserSeriesMark &mark)
         return QCoreApplication::translate("TfrmMain", "izmenjena u tabeli");
     case UserSeriesKind::Imported:
         return QCoreApplication::translate("TfrmMain", "uvezena iz fajla %1").arg(mark.fileName);
+    case UserSeriesKind::Transformed:
+        return QCoreApplication::translate("TfrmMain", "transformisana: %1").arg(mark.fileName);
     }
     return QString();
 }

@@ -2,6 +2,7 @@
 // Undo and redo of the series: every command that replaces or changes the series is one step that
 // holds the state on its other side, so that each step costs one copy of the stores.
 #include "series/lineseries.h"
+#include "transform/transformation.h"
 
 #include <QString>
 #include <cstdint>
@@ -14,13 +15,13 @@ class QUndoStack;
 namespace slc {
 
 // How a series of the user's own work was made; the exit's question names it.
-enum class UserSeriesKind { Typed, Edited, Imported };
+enum class UserSeriesKind { Typed, Edited, Imported, Transformed };
 
 // A series the user typed, changed in the editor or imported; every state that holds the same
 // values shares one mark, so saving it once clears them all.
 struct UserSeriesMark {
     UserSeriesKind kind = UserSeriesKind::Typed;
-    QString fileName;   // the file an import read, without its folder
+    QString fileName;   // the file an import read, without its folder; the transformations
     bool saved = false;
 };
 
@@ -37,6 +38,11 @@ struct SeriesState {
     std::uint16_t length = 0;
     bool analysis = false;
     std::shared_ptr<UserSeriesMark> user;   // null: simulated, opened from a file, or none
+    // The transformations since the series was made, the file it came from before them, and
+    // the places in that list where the editor changed it.
+    std::vector<Transformation> transformations;
+    QString transformedFrom;
+    std::vector<std::size_t> editedAt;
 
     bool Unsaved() const { return user && !user->saved; }
 };

@@ -159,6 +159,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     CreateControls();
     CreateStatusLine();
     CreateMenu();
+    CreateTransformMenu();
     CreateHelpMenu();
     SetToolTips();
     SetTabOrder();
@@ -439,6 +440,9 @@ void TfrmMain::EnableAnalysis()
     btnTestiraj->setEnabled(true);
     btnSredine->setEnabled(true);
     Detaljitestiranja1->setEnabled(true);
+    for (QAction *item : TransformActions())
+        item->setEnabled(true);
+    Transformacije1->setEnabled(true);
 }
 
 void TfrmMain::Izlaz1Click()

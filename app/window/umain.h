@@ -6,6 +6,7 @@
 #include "numeric/real6.h"
 #include "series/lineseries.h"
 #include "simulation/randomsource.h"
+#include "transform/transformation.h"
 
 #include <QMainWindow>
 #include <array>
@@ -125,6 +126,18 @@ public:
     QMenu *Jezik1 = nullptr;
     QAction *Srpski1 = nullptr;
     QAction *English1 = nullptr;
+    // "Transformacije", between "Izlaz" and "Pomoc": each item replaces the series by a
+    // transformation of it, as one undoable step.
+    QMenu *Transformacije1 = nullptr;
+    QAction *Razlike1 = nullptr;
+    QAction *SezonskeRazlike1 = nullptr;
+    QAction *Logaritam1 = nullptr;
+    QAction *BoxCox1 = nullptr;
+    QAction *LinearniTrend1 = nullptr;
+    QAction *PolinomijalniTrend1 = nullptr;
+    QAction *UkloniSredinu1 = nullptr;
+    QAction *SezonskiProseci1 = nullptr;
+    QAction *Standardizuj1 = nullptr;
 
     // The series editor dialog, created hidden right after the window; it lives as long.
     TfrmData *frmData = nullptr;
@@ -220,7 +233,7 @@ public:
     // What a series step leaves as the series: the same series (a moving average), one that is
     // no work of the user's (simulated, opened), or the user's own (typed, edited, imported),
     // which the exit asks about until it is saved.
-    enum class SeriesOrigin { Kept, Generated, Typed, Edited, Imported };
+    enum class SeriesOrigin { Kept, Generated, Typed, Edited, Imported, Transformed };
     // Runs `change`, a command that replaces or changes the series, as one undoable step named
     // `name` (the menu then reads "Ponisti simulaciju" for "simulaciju"); an import command
     // calls it with SeriesOrigin::Imported and the file's name as `sourceFile`. A change that
@@ -240,6 +253,15 @@ public:
     void OpenRecentFile(const QString &fileName);
     void PonistiClick();
     void PonoviClick();
+
+    // The items of "Transformacije" in their order.
+    std::array<QAction *, 9> TransformActions() const;
+    // The transformations applied since the series was simulated, typed, opened or imported.
+    const std::vector<slc::Transformation> &SeriesTransformations() const { return m_transformations; }
+    // An item of "Transformacije": its dialog (when it has parameters), then the transformation.
+    void TransformClick(slc::TransformKind kind);
+    // `t` on the current series as one step; a refusal leaves everything as it was.
+    void ApplyTransformation(slc::Transformation t);
 
     // Pushes each store that changed since the last call into its chart series and rescales
     // the axes; every command ends with it, so the chart repaints once per command.
@@ -278,6 +300,9 @@ private:
     void RecordOrigin(const QString &origin);
     void CreateMenu();
     void CreateHelpMenu();
+    void CreateTransformMenu();
+    // The history in words ("log, razlike 1"), as the title and the exit's question name it.
+    QString TransformationsText() const;
     void SetToolTips();
     void SetTabOrder();
     void BindCommands();
@@ -306,6 +331,11 @@ private:
     std::unique_ptr<slc::SeriesUndo> m_undo;
     // The current series' mark when it is the user's own work; shared with the steps that hold it.
     std::shared_ptr<slc::UserSeriesMark> m_userSeries;
+    // The series' transformations since it was made, the file it came from before the first of
+    // them, and where in the list the editor changed it ("izmenjena" after that many).
+    std::vector<slc::Transformation> m_transformations;
+    QString m_transformedFrom;
+    std::vector<std::size_t> m_editedAt;
     // Set by a save that ran to its end.
     bool m_saved = false;
     // The controls' signals that refresh the details window, cut as the window goes.

@@ -89,6 +89,9 @@ slc::SeriesState TfrmMain::CaptureSeriesState() const
     state.length = SeriesLength;
     state.analysis = btnTestiraj->isEnabled();
     state.user = m_userSeries;
+    state.transformations = m_transformations;
+    state.transformedFrom = m_transformedFrom;
+    state.editedAt = m_editedAt;
     return state;
 }
 
@@ -98,9 +101,15 @@ void TfrmMain::RestoreSeriesState(const slc::SeriesState &state)
     SeriesLength = state.length;
     for (QAction *item : {Testiraj, Pokretnasredina1, Detaljitestiranja1})
         item->setEnabled(state.analysis);
+    for (QAction *item : TransformActions())
+        item->setEnabled(state.analysis);
+    Transformacije1->setEnabled(state.analysis);
     btnTestiraj->setEnabled(state.analysis);
     btnSredine->setEnabled(state.analysis);
     m_userSeries = state.user;
+    m_transformations = state.transformations;
+    m_transformedFrom = state.transformedFrom;
+    m_editedAt = state.editedAt;
 }
 
 namespace {
@@ -114,6 +123,8 @@ std::optional<slc::UserSeriesKind> UserKind(TfrmMain::SeriesOrigin origin)
         return slc::UserSeriesKind::Edited;
     case TfrmMain::SeriesOrigin::Imported:
         return slc::UserSeriesKind::Imported;
+    case TfrmMain::SeriesOrigin::Transformed:
+        return slc::UserSeriesKind::Transformed;
     default:
         return std::nullopt;
     }
@@ -129,6 +140,17 @@ void TfrmMain::RunSeriesStep(const QString &name, SeriesOrigin origin,
     const auto push = [&] {
         if (origin == SeriesOrigin::Generated)
             m_userSeries.reset();
+        // A new series starts without a history; the editor's change is noted in it.
+        if (origin == SeriesOrigin::Generated || origin == SeriesOrigin::Typed
+            || origin == SeriesOrigin::Imported) {
+            m_transformations.clear();
+            m_transformedFrom.clear();
+            m_editedAt.clear();
+        } else if (origin == SeriesOrigin::Edited && !m_transformations.empty()
+                   && !SameBits(Series1.YValues(), before.values)
+                   && (m_editedAt.empty() || m_editedAt.back() != m_transformations.size())) {
+            m_editedAt.push_back(m_transformations.size());
+        }
         // OK in the editor with every value as it was leaves the same series, saved or not, the
         // user's or not.
         const std::optional<slc::UserSeriesKind> kind = UserKind(origin);

@@ -169,8 +169,15 @@ void TfrmMain::RefreshResultMarks()
                                   ? legend->labelBrush()
                                   : QBrush(palette().color(QPalette::Disabled, QPalette::WindowText)));
 
-    setWindowTitle(slc::WindowTitle(results.file.Describes(values, std::string()) ? results.fileName
-                                                                                  : QString()));
+    // A transformed series names the file it came from and what was done to it since.
+    QString title = results.file.Describes(values, std::string()) ? results.fileName : QString();
+    if (!m_transformations.empty() || !m_editedAt.empty()) {
+        title = m_transformedFrom;
+        if (!title.isEmpty())
+            title += QStringLiteral(", ");
+        title += TransformationsText();
+    }
+    setWindowTitle(slc::WindowTitle(title));
 }
 
 bool TfrmMain::AverageCurrent() const

@@ -16,12 +16,14 @@
 #include "series/seriesdisk.h"
 #include "series/seriesfile.h"
 #include "series/seriesvalues.h"
+#include "transform/transform.h"
 #include "app/editor/seriesgridmodel.h"
 #include "app/editor/udata.h"
 #include "app/details/udetalji.h"
 #include "app/importdialog/importdialog.h"
 #include "app/window/seriesundo.h"
 #include "app/window/settings.h"
+#include "app/window/transformdialog.h"
 #include "app/window/umain.h"
 
 #include <QAction>
@@ -47,6 +49,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -328,6 +331,7 @@ struct Monkey::Window {
     std::string Save(bool fail);
     std::string Import(const std::vector<std::string> &args);
     std::string Recent(const std::vector<std::string> &args);
+    std::string Transform(const std::vector<std::string> &args);
     // Answers the next import dialog with OK or Cancel; `accepted` tells which it took.
     void WhenImportOpens(bool ok, bool &shown, bool &accepted);
     std::string ChartStep(const std::string &verb, const std::vector<std::string> &args);
@@ -716,6 +720,74 @@ std::string Monkey::Window::Recent(const std::vector<std::string> &args)
     return "";
 }
 
+std::string Monkey::Window::Transform(const std::vector<std::string> &args)
+{
+    // transform INDEX ANSWER: an item of "Transformacije" with its defaults, its dialog answered
+    const auto items = window.TransformActions();
+    const std::size_t index = std::stoul(args.at(1)) % items.size();
+    const bool ok = args.at(2) == "ok";
+    const Snapshot before = Take();
+    const std::vector<double> values = ValuesRead();
+    const std::size_t errors = user.Errors().size();
+    const std::size_t history = window.SeriesTransformations().size();
+    const bool enabled = items[index]->isEnabled();
+    bool shown = false, accepted = false;
+    std::optional<double> lambda;
+    user.dialogAnswers.push_back([ok, &shown, &accepted, &lambda](QDialog *dialog) {
+        auto *transform = qobject_cast<slc::TransformDialog *>(dialog);
+        if (!transform)
+            return int(QDialog::Rejected);
+        shown = true;
+        lambda = transform->Lambda();
+        dialog->show();
+        QTest::mouseClick(ok ? transform->btnOk : transform->btnCancel, Qt::LeftButton);
+        if (dialog->isVisible())
+            dialog->close();
+        accepted = dialog->result() == QDialog::Accepted;
+        return dialog->result();
+    });
+    items[index]->trigger();
+    user.dialogAnswers.clear();
+    if (!enabled)
+        return Unchanged(before, Take(), "a disabled transformation");
+    // The menu's items stand in the order of the kinds.
+    slc::Transformation t;
+    t.kind = slc::TransformKind(index);
+    t.k = window.speK->Value();
+    t.lambda = lambda;
+    const bool asks = t.kind == slc::TransformKind::Differences
+        || t.kind == slc::TransformKind::SeasonalDifferences || t.kind == slc::TransformKind::BoxCox
+        || t.kind == slc::TransformKind::PolynomialTrend || t.kind == slc::TransformKind::SeasonalMeans;
+    std::vector<double> expected;
+    bool refused = false;
+    try {
+        if (t.kind == slc::TransformKind::BoxCox && !shown)
+            (void)slc::EstimateBoxCoxLambda(values);
+        expected = slc::Apply(t, values).values;
+    } catch (const slc::Error &) {
+        refused = true;
+    }
+    if (asks && !shown && !refused)
+        return "the transformation's dialog did not open";
+    if (asks && shown && !accepted)
+        return Unchanged(before, Take(), "a cancelled transformation");
+    if (refused) {
+        if (user.Errors().size() != errors + 1)
+            return "a refused transformation was not told";
+        if (window.SeriesTransformations().size() != history)
+            return "a refused transformation is in the history";
+        return Unchanged(before, Take(), "a refused transformation");
+    }
+    const std::vector<double> &y = window.Series1.YValues();
+    if (y.size() != expected.size()
+        || (!y.empty() && std::memcmp(y.data(), expected.data(), y.size() * sizeof(double)) != 0)
+        || window.Series2.Count() != 0)
+        return "a transformation is not that of the series";
+    if (window.SeriesTransformations().size() != history + 1)
+        return "a transformation is not in the history";
+    return "";
+}
+
 std::string Monkey::Window::ChartStep(const std::string &verb, const std::vector<std::string> &args)
 {
     slc::SeriesChartView &chart = *window.Chart;
@@ -771,8 +843,10 @@ std::string Monkey::Window::Record(const std::string &verb, const Snapshot &befo
     const Snapshot after = Take();
     const int pushed = Top() != topBefore ? 1 : 0;
     const bool seriesCommand = verb == "open" || verb == "new" || verb == "edit" || verb == "simulate"
-                            || verb == "average" || verb == "import" || verb == "recent";
-    const bool userData = verb == "new" || verb == "edit" || verb == "import" || (verb == "recent" && recentImport);
+                            || verb == "average" || verb == "import" || verb == "recent"
+                            || verb == "transform";
+    const bool userData = verb == "new" || verb == "edit" || verb == "import" || verb == "transform"
+                       || (verb == "recent" && recentImport);
     if (!seriesCommand) {
         if (pushed != 0 && verb != "undo" && verb != "redo" && verb != "exit")
             return "a step that changes no series was pushed";
@@ -925,6 +999,9 @@ std::string Monkey::Window::Invariants(const std::string &checked) const
     if (window.btnSredine->isEnabled() != enabled || window.Testiraj->isEnabled() != enabled
         || window.Pokretnasredina1->isEnabled() != enabled)
         return "the four analysis commands disagree";
+    for (const QAction *item : window.TransformActions())
+        if (item->isEnabled() != enabled)
+            return "the transformations and the analysis commands disagree";
     // The details window, once open, follows the series and the settings.
     if (window.frmDetalji && window.frmDetalji->isVisible()) {
         const slc::RandomnessReport &shown = window.frmDetalji->Report();
@@ -1021,9 +1098,11 @@ std::string Monkey::NextStep(std::mt19937_64 &random)
                  << (Chance(random, 0.8) ? "ok" : "cancel");
         else
             step << "recent " << Between(random, 0, 7) << ' ' << (Chance(random, 0.8) ? "ok" : "cancel");
-    } else if (roll < 81) {
+    } else if (roll < 79) {
         step << "resize " << Between(random, 300, 1400) << ' ' << Between(random, 200, 1000);
     } else if (roll < 83) {
+        step << "transform " << Between(random, 0, 8) << ' ' << (Chance(random, 0.8) ? "ok" : "cancel");
+    } else if (roll < 84) {
         step << "locale " << (Chance(random, 0.7) ? '.' : ',');
     } else if (roll < 85) {
         step << "details " << Pick(random, std::vector<std::string>{"menu", "key"});
@@ -1078,6 +1157,8 @@ std::string Monkey::Apply(const std::string &step)
             problem = w.Import(args);
         else if (verb == "recent")
             problem = w.Recent(args);
+        else if (verb == "transform")
+            problem = w.Transform(args);
         else if (verb == "resize") {
             w.window.resize(std::stoi(args.at(1)), std::stoi(args.at(2)));
             QApplication::processEvents();

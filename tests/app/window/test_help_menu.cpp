@@ -62,7 +62,8 @@ TEST_F(HelpMenuTest, PomocStandsAfterTheDescribedItemsWithItsItems)
 {
     EXPECT_EQ(window.MainMenu->actions(),
               (QList<QAction *>{window.Podaci1->menuAction(), window.Testiranja1->menuAction(),
-                                window.Izlaz1, window.Pomoc1->menuAction()}));
+                                window.Izlaz1, window.Transformacije1->menuAction(),
+                                window.Pomoc1->menuAction()}));
     EXPECT_EQ(window.Pomoc1->title(), QStringLiteral("Pomoc"));
     EXPECT_EQ(window.Pomoc1->objectName(), QStringLiteral("Pomoc1"));
     EXPECT_EQ(window.Pomoc1->actions(),

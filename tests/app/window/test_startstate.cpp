@@ -214,10 +214,11 @@ TEST_F(MainWindowTest, MenuHasItsItemsWithTheirKeysAndNoUnderlines)
     EXPECT_EQ(window.Podaci1->objectName(), QStringLiteral("Podaci1"));
     EXPECT_EQ(window.Testiranja1->objectName(), QStringLiteral("Testiranja1"));
     EXPECT_EQ(window.MainMenu, window.menuBar());
-    // The described items, then "Pomoc".
+    // The described items, then "Transformacije" and "Pomoc".
     EXPECT_EQ(window.MainMenu->actions(),
               (QList<QAction *>{window.Podaci1->menuAction(), window.Testiranja1->menuAction(),
-                                window.Izlaz1, window.Pomoc1->menuAction()}));
+                                window.Izlaz1, window.Transformacije1->menuAction(),
+                                window.Pomoc1->menuAction()}));
     // The described items come first; the items added after them are checked with their commands.
     EXPECT_EQ(window.Podaci1->actions().mid(0, 4),
               (QList<QAction *>{window.Novi1, window.Otvori1, window.Prikazi1, window.Snimi1}));
