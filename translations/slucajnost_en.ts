@@ -344,6 +344,14 @@ written, 2 when the command line is wrong.
         <source>prvi red &apos;%1&apos; je procitan kao zaglavlje, ne kao vrednost</source>
         <translation>the first line &apos;%1&apos; was read as the header, not as a value</translation>
     </message>
+    <message>
+        <source>--transform bez --report trazi tacno jedan fajl</source>
+        <translation>--transform without --report needs exactly one file</translation>
+    </message>
+    <message>
+        <source>--transform i --simulate ne idu zajedno</source>
+        <translation>--transform and --simulate do not go together</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -857,6 +865,10 @@ written, 2 when the command line is wrong.
     <message>
         <source>Holmova korekcija: kada se pokrene vise testova, neki ce slucajno dati malu p-vrednost; korigovana p-vrednost to uzima u obzir.</source>
         <translation>Holm&apos;s correction: when several tests are run, some give a small p-value by chance; the corrected p-value takes that into account.</translation>
+    </message>
+    <message>
+        <source>Transformacije</source>
+        <translation>Transformations</translation>
     </message>
 </context>
 <context>

@@ -994,6 +994,9 @@ TEST_F(CommandLineTransform, TheReportOfTheTransformedSeriesIsTheReportOfTheFile
     EXPECT_NE(transformed.out.find("\nObim uzorka (n): 9\n"), std::string::npos) << transformed.out;
     EXPECT_NE(transformed.out.find("log, razlike 1\n"), std::string::npos) << transformed.out;
     EXPECT_EQ(ofTheFile.out.find("Transformacije"), std::string::npos);
+    const Outcome english = Slucajnost({"--lang", "en", "--transform", "log,diff:1", "--report", "ten.txt", "--m", "1"});
+    EXPECT_NE(english.out.find("\n  Transformations "), std::string::npos) << english.out;
+    EXPECT_NE(english.out.find(" log, differences 1\n"), std::string::npos) << english.out;
     // The same in CSV and JSON, the history aside.
     const Outcome csv = Slucajnost({"--transform", "log,diff:1", "--report", "ten.txt", "--format", "csv", "--m", "1"});
     EXPECT_NE(csv.out.find("\nten.txt,series,transformations,\"log, razlike 1\",\n"), std::string::npos)
