@@ -13,6 +13,7 @@
 #include "analysis/battery/runs.h"
 #include "analysis/figures.h"
 #include "analysis/testrun.h"
+#include "transform/transformation.h"
 
 #include <array>
 #include <cstddef>
@@ -61,6 +62,9 @@ struct ReportMeta {
     std::string source;    // the file's name, or how the series was made
     std::string program;   // the program's name and version
     std::string created;   // date and time
+    // What was done to the series since it was made or read, in order; empty for the series as
+    // it came.
+    std::vector<Transformation> transformations;
 };
 
 // One row of the summary: a test's p-value as the summary reads it, and Holm's adjustment of it

@@ -54,6 +54,7 @@ struct Options {
     QCommandLineOption noise{QStringLiteral("noise"), QString(), QStringLiteral("S")};
     QCommandLineOption seed{QStringLiteral("seed"), QString(), QStringLiteral("SEED")};
     QCommandLineOption output{QStringLiteral("output"), QString(), QStringLiteral("FAJL")};
+    QCommandLineOption transform{QStringLiteral("transform"), QString(), QStringLiteral("LISTA")};
     QCommandLineOption resetSettings{QStringLiteral("reset-settings")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}};
@@ -86,7 +87,7 @@ bool Parse(QCommandLineParser &parser, const Options &options, const QStringList
          {&options.report, &options.m, &options.alphaRise, &options.alphaTurning, &options.k,
           &options.format, &options.tests, &options.jobs, &options.column, &options.sheet, &options.delimiter, &options.decimal,
           &options.header, &options.missing, &options.order, &options.simulate, &options.n,
-          &options.noise, &options.seed, &options.output, &options.resetSettings, &options.help, &options.version, &options.lang})
+          &options.noise, &options.seed, &options.output, &options.transform, &options.resetSettings, &options.help, &options.version, &options.lang})
         parser.addOption(*option);
     return parser.parse(arguments);
 }
@@ -230,6 +231,18 @@ std::optional<slc::ImportRequest> ImportRequest(const QCommandLineParser &parser
     return request;
 }
 
+// The list of --transform, or none; a list that is not one is the usage's fault.
+std::vector<slc::Transformation> TransformOption(const QCommandLineParser &parser, const Options &options)
+{
+    if (!parser.isSet(options.transform))
+        return {};
+    try {
+        return slc::ParseTransformList(parser.value(options.transform).toStdString());
+    } catch (const slc::TransformError &error) {
+        throw UsageError{slc::TrText(std::string_view(error.what()))};
+    }
+}
+
 slc::ReportRequest ReportRequest(const QCommandLineParser &parser, const Options &options)
 {
     RefuseOptions(parser, options.SimulateOnly(), QStringLiteral("--simulate"));
@@ -263,6 +276,22 @@ slc::ReportRequest ReportRequest(const QCommandLineParser &parser, const Options
     }
     request.jobs = static_cast<int>(NumberOption(parser, options.jobs,
                                                  std::uint64_t(std::clamp(QThread::idealThreadCount(), 1, 256)), 1, 256));
+    request.transformations = TransformOption(parser, options);
+    return request;
+}
+
+// --transform without --report: one file in, its transformed series out.
+slc::TransformRequest TransformRequest(const QCommandLineParser &parser, const Options &options)
+{
+    RefuseOptions(parser, options.ReportOnly(), QStringLiteral("--report"));
+    RefuseOptions(parser, {&options.n, &options.noise, &options.seed}, QStringLiteral("--simulate"));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1)
+        throw UsageError{QCoreApplication::translate("CommandLine", "--transform bez --report trazi tacno jedan fajl")};
+    slc::TransformRequest request;
+    request.file = files.front();
+    request.transformations = TransformOption(parser, options);
+    request.output = parser.value(options.output);
     return request;
 }
 
@@ -302,7 +331,7 @@ int ShowUsageError(const UsageError &error)
     return slc::ExitUsage;
 }
 
-// --help, --version, --report and --simulate: no window, so no display is needed.
+// --help, --version, --report, --simulate and --transform: no window, so no display is needed.
 int RunWithoutWindow(int argc, char *argv[], const QCommandLineParser &parser,
                      const Options &options, bool parsed)
 {
@@ -341,6 +370,15 @@ int RunWithoutWindow(int argc, char *argv[], const QCommandLineParser &parser,
             QFile in;
             in.open(stdin, QIODevice::ReadOnly);
             return slc::RunReport(request, in, out, err);
+        }
+        if (parser.isSet(options.transform) && parser.isSet(options.simulate))
+            throw UsageError{QCoreApplication::translate("CommandLine", "--transform i --simulate ne idu zajedno")};
+        if (parser.isSet(options.transform)) {
+            const slc::TransformRequest request = TransformRequest(parser, options);
+            QFile in, standardOutput;
+            in.open(stdin, QIODevice::ReadOnly);
+            standardOutput.open(stdout, QIODevice::WriteOnly);
+            return slc::RunTransform(request, in, standardOutput, err);
         }
         const slc::SimulationRequest request = SimulationRequest(parser, options);
         QFile standardOutput;
@@ -416,7 +454,8 @@ int main(int argc, char *argv[])
         QCommandLineParser parser;
         const bool parsed = Parse(parser, options, Arguments(argc, argv));
         if (parser.isSet(options.help) || parser.isSet(options.version)
-            || parser.isSet(options.report) || parser.isSet(options.simulate))
+            || parser.isSet(options.report) || parser.isSet(options.simulate)
+            || parser.isSet(options.transform))
             return RunWithoutWindow(argc, argv, parser, options, parsed);
         // Without a display Qt would end the program with its platform error before the window's
         // own parser saw a mistyped option; what needs no Qt option is judged here.

@@ -2,7 +2,7 @@
 
 #include "numeric/conversions.h"
 #include "numeric/translatable.h"
-#include "transform/transform.h"
+#include "series/lineseries.h"   // MaxSeriesLength
 
 #include <algorithm>
 #include <charconv>
@@ -150,6 +150,42 @@ std::string TransformText(const Transformation &t)
         return SLC_TR_NOOP("transform", "standardizovana");
     }
     return {};
+}
+
+void CheckParameters(const Transformation &t)
+{
+    const auto range = [](std::string_view pattern, int value, int low, int high) {
+        if (value < low || value > high)
+            throw TransformError(Fill(pattern, {Integer(low), Integer(high)}));
+    };
+    constexpr int kLongest = static_cast<int>(MaxSeriesLength) - 1;
+    switch (t.kind) {
+    case TransformKind::Differences:
+        range(SLC_TR_NOOP("transform", "Pomak razlika mora biti od %1 do %2"), t.lag, 1, kLongest);
+        range(SLC_TR_NOOP("transform", "Red razlika mora biti od %1 do %2"), t.order, 1, kLongest);
+        break;
+    case TransformKind::SeasonalDifferences:
+        range(SLC_TR_NOOP("transform", "Period sezonskih razlika mora biti od %1 do %2"), t.period, 1, kLongest);
+        break;
+    case TransformKind::SeasonalMeans:
+        range(SLC_TR_NOOP("transform", "Period sezonskih proseka mora biti od %1 do %2"), t.period, 2,
+              kLongest / 2);
+        break;
+    case TransformKind::PolynomialTrend:
+        range(SLC_TR_NOOP("transform", "Stepen polinoma mora biti od %1 do %2"), t.degree, 2, 5);
+        break;
+    case TransformKind::MovingAverage:
+        range(SLC_TR_NOOP("transform", "k pokretne sredine mora biti od %1 do %2"), t.k, 1, kLongest / 2);
+        break;
+    case TransformKind::BoxCox:
+        if (t.lambda && !std::isfinite(*t.lambda))
+            throw TransformError(SLC_TR_NOOP("transform", "Lambda mora biti konacan broj"));
+        break;
+    case TransformKind::Logarithm:
+    case TransformKind::LinearTrend:
+    case TransformKind::Standardize:
+        break;
+    }
 }
 
 Transformation ParseTransformation(std::string_view text)

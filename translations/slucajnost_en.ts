@@ -217,6 +217,10 @@
       --jobs N            koliko fajlova se obradjuje u isto vreme, od 1 do 256
                           (podrazumevano broj jezgara); izlaz je isti kao sa 1:
                           fajl po fajl, redom kojim su navedeni
+      --transform LISTA   pre testiranja transformise seriju svakog fajla, redom
+                          iz LISTE odvojene zarezima: diff[:D[:RED]], sdiff:S, log,
+                          boxcox[:LAMBDA], detrend, poly:P, ma:K, deseason:S,
+                          standardize
 
       --column KOLONA     cita svaki FAJL kao tabelu (CSV, TSV, .xlsx, .ods) i uzima
                           KOLONU: broj od 1, ili ime iz zaglavlja (name:IME za ime od
@@ -243,6 +247,10 @@
       --seed SEED         seme generatora, od 0 do 18446744073709551615; isto seme
                           daje istu seriju (bez njega seme daje sat)
       --output FAJL       upisuje seriju u FAJL umesto na standardni izlaz
+
+  slucajnost --transform LISTA FAJL [--output FAJL]
+      Ispisuje transformisanu seriju jednog FAJLA kao &quot;Snimi Seriju&quot;; LISTA je
+      kao uz --report, a --output upisuje seriju u FAJL umesto na standardni izlaz.
 
   slucajnost --help       ovaj tekst
   slucajnost --version    verzija programa
@@ -280,6 +288,10 @@ upisan, 2 kad je poziv pogresan.
       --jobs N            how many files are worked on at the same time, from 1 to 256
                           (default the number of cores); the output is the same as
                           with 1: file by file, in the order they are given
+      --transform LIST    transforms the series of each file before the tests, in
+                          the order of the LIST separated by commas: diff[:D[:ORDER]],
+                          sdiff:S, log, boxcox[:LAMBDA], detrend, poly:P, ma:K,
+                          deseason:S, standardize
 
       --column COLUMN     reads each FILE as a table (CSV, TSV, .xlsx, .ods) and takes
                           COLUMN: a number from 1, or a name from the header (name:NAME
@@ -308,6 +320,11 @@ upisan, 2 kad je poziv pogresan.
                           same seed gives the same series (without it the clock seeds)
       --output FILE       writes the series to FILE instead of the standard output
 
+  slucajnost --transform LIST FILE [--output FILE]
+      Writes the transformed series of one FILE as &quot;Save Series&quot; does; LIST is as
+      with --report, and --output writes the series to FILE instead of the standard
+      output.
+
   slucajnost --help       this text
   slucajnost --version    version of the program
 
@@ -326,6 +343,14 @@ written, 2 when the command line is wrong.
     <message>
         <source>prvi red &apos;%1&apos; je procitan kao zaglavlje, ne kao vrednost</source>
         <translation>the first line &apos;%1&apos; was read as the header, not as a value</translation>
+    </message>
+    <message>
+        <source>--transform bez --report trazi tacno jedan fajl</source>
+        <translation>--transform without --report needs exactly one file</translation>
+    </message>
+    <message>
+        <source>--transform i --simulate ne idu zajedno</source>
+        <translation>--transform and --simulate do not go together</translation>
     </message>
 </context>
 <context>
@@ -840,6 +865,10 @@ written, 2 when the command line is wrong.
     <message>
         <source>Holmova korekcija: kada se pokrene vise testova, neki ce slucajno dati malu p-vrednost; korigovana p-vrednost to uzima u obzir.</source>
         <translation>Holm&apos;s correction: when several tests are run, some give a small p-value by chance; the corrected p-value takes that into account.</translation>
+    </message>
+    <message>
+        <source>Transformacije</source>
+        <translation>Transformations</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "series/seriesvalues.h"
 #include "simulation/randomsource.h"
 #include "simulation/simulator.h"
+#include "transform/transform.h"
 #include "app/reportformat/reportformat.h"
 #include "app/commandline/inorder.h"
 
@@ -225,6 +226,19 @@ std::vector<double> ReadSeries(const QString &name, QIODevice &standardInput, Se
     }
 }
 
+// The series after `transformations`, in order; a Box-Cox without a lambda gets the one it used,
+// so that the history names it. Throws the TransformError of one that cannot be done.
+std::vector<double> Transformed(std::vector<double> values, std::vector<Transformation> &transformations)
+{
+    for (Transformation &t : transformations) {
+        TransformResult result = Apply(t, values);
+        if (t.kind == TransformKind::BoxCox && !t.lambda)
+            t.lambda = result.lambda;
+        values = std::move(result.values);
+    }
+    return values;
+}
+
 // Reads the file under the locale's separator, as the window does, and then makes every text
 // of the report under `outputSeparator`.
 FileReport ReportFile(const QString &name, const ReportRequest &request, char outputSeparator,
@@ -249,6 +263,13 @@ FileReport ReportFile(const QString &name, const ReportRequest &request, char ou
     if (!request.import && ReadsAsValue(info.header))
         file.headerTaken = QCoreApplication::translate("CommandLine", "prvi red '%1' je procitan kao zaglavlje, ne kao vrednost")
                                .arg(Text(info.header));
+    std::vector<Transformation> transformations = request.transformations;
+    try {
+        values = Transformed(std::move(values), transformations);
+    } catch (const std::exception &error) {
+        file.errors.append(ErrorText(error));
+        return file;
+    }
 
     const SeparatorInForce separator(outputSeparator);
     ReportSettings settings;
@@ -258,6 +279,7 @@ FileReport ReportFile(const QString &name, const ReportRequest &request, char ou
     file.report = BuildReport(values, settings);
     file.report->meta.source = name.toStdString();
     file.report->meta.program = program;
+    file.report->meta.transformations = transformations;
     // The window's own run is part of the report, its failure kept as the message it raised.
     if (!file.report->window.failure.empty())
         file.errors.append(ErrorBoxText(TrText(file.report->window.failure)));
@@ -565,6 +587,31 @@ int RunSimulation(const SimulationRequest &request, QIODevice &standardOutput, Q
     return ExitSuccess;
 }
 
+int RunTransform(const TransformRequest &request, QIODevice &standardInput,
+                 QIODevice &standardOutput, QTextStream &err)
+{
+    try {
+        SeriesTextInfo info;
+        std::vector<Transformation> transformations = request.transformations;
+        const std::vector<std::string> lines =
+            SeriesFileLines(Transformed(ReadSeries(request.file, standardInput, info), transformations));
+        if (!request.output.isEmpty()) {
+            SaveSeriesFile(request.output, lines);
+        } else {
+            const std::string bytes = SeriesFileText(lines);
+            if (standardOutput.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+                throw EFileError("Stream write error");
+        }
+    } catch (const ETableWithoutColumn &error) {
+        err << request.file << ": " << ErrorBoxText(QString::fromStdString(error.what())) << '\n';
+        return ExitFailure;
+    } catch (const std::exception &error) {
+        err << request.file << ": " << ErrorText(error) << '\n';
+        return ExitFailure;
+    }
+    return ExitSuccess;
+}
+
 QString UsageText()
 {
     return QCoreApplication::translate("CommandLine", 
@@ -594,6 +641,10 @@ QString UsageText()
         "      --jobs N            koliko fajlova se obradjuje u isto vreme, od 1 do 256\n"
         "                          (podrazumevano broj jezgara); izlaz je isti kao sa 1:\n"
         "                          fajl po fajl, redom kojim su navedeni\n"
+        "      --transform LISTA   pre testiranja transformise seriju svakog fajla, redom\n"
+        "                          iz LISTE odvojene zarezima: diff[:D[:RED]], sdiff:S, log,\n"
+        "                          boxcox[:LAMBDA], detrend, poly:P, ma:K, deseason:S,\n"
+        "                          standardize\n"
         "\n"
         "      --column KOLONA     cita svaki FAJL kao tabelu (CSV, TSV, .xlsx, .ods) i uzima\n"
         "                          KOLONU: broj od 1, ili ime iz zaglavlja (name:IME za ime od\n"
@@ -620,6 +671,10 @@ QString UsageText()
         "      --seed SEED         seme generatora, od 0 do 18446744073709551615; isto seme\n"
         "                          daje istu seriju (bez njega seme daje sat)\n"
         "      --output FAJL       upisuje seriju u FAJL umesto na standardni izlaz\n"
+        "\n"
+        "  slucajnost --transform LISTA FAJL [--output FAJL]\n"
+        "      Ispisuje transformisanu seriju jednog FAJLA kao \"Snimi Seriju\"; LISTA je\n"
+        "      kao uz --report, a --output upisuje seriju u FAJL umesto na standardni izlaz.\n"
         "\n"
         "  slucajnost --help       ovaj tekst\n"
         "  slucajnost --version    verzija programa\n"

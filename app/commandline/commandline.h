@@ -4,6 +4,7 @@
 #include "analysis/testrun.h"
 #include "series/importtable.h"
 #include "series/spreadsheetreader.h"
+#include "transform/transformation.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,9 @@ struct ReportRequest {
     std::optional<ImportRequest> import;
     std::vector<std::string> tests;  // the sections of the report; empty: all of them
     int jobs = 1;                    // files worked on at once; 1 works on one after another
+    // --transform: done to each file's series, in order, before it is tested; one that cannot
+    // be done is the file's error.
+    std::vector<Transformation> transformations;
 };
 
 // Reads and tests every file and writes the results to `out`, each failure to `err` after the
@@ -66,6 +70,18 @@ struct SimulationRequest {
 // Writes the simulated series as "Snimi Seriju" would save it, to the output file or to
 // `standardOutput`. A failure writes nothing, tells `err` and gives ExitFailure.
 int RunSimulation(const SimulationRequest &request, QIODevice &standardOutput, QTextStream &err);
+
+struct TransformRequest {
+    QString file;                               // "-" is the standard input
+    std::vector<Transformation> transformations;
+    QString output;                             // empty: the standard output
+};
+
+// Reads the series file, transforms it and writes the result as "Snimi Seriju" would save it,
+// to the output file or to `standardOutput`. A failure writes nothing, tells `err` and gives
+// ExitFailure.
+int RunTransform(const TransformRequest &request, QIODevice &standardInput,
+                 QIODevice &standardOutput, QTextStream &err);
 
 // The usage text of --help, in the interface language.
 QString UsageText();

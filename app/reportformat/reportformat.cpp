@@ -94,6 +94,14 @@ public:
         }
         return *this;
     }
+    // A text for a person with its own value in JSON.
+    SectionBuilder &TextAndJson(const QByteArray &key, const QByteArray &label, const QString &text,
+                                const QJsonValue &json)
+    {
+        Add(key, label, ReportRow::Kind::Text, 0.0, text);
+        m_section.rows.back().json = json;
+        return *this;
+    }
     ReportSection Done() { return std::move(m_section); }
 
 private:
@@ -153,15 +161,37 @@ ReportSection SettingsSection(const ReportSettings &s)
         .Done();
 }
 
-ReportSection SeriesSection(const SeriesFigures &f)
+// The history as JSON: one object per transformation, its name first, then its parameters.
+QJsonArray TransformationsJson(const std::vector<Transformation> &transformations)
 {
-    return SectionBuilder("series", QT_TRANSLATE_NOOP("ReportFormat", "Serija"))
-        .Count("n", QT_TRANSLATE_NOOP("ReportFormat", "Obim uzorka n"), f.n)
+    QJsonArray list;
+    for (const Transformation &t : transformations) {
+        QJsonObject object;
+        object.insert(QStringLiteral("name"), QString::fromStdString(TransformName(t.kind)));
+        for (const auto &[key, value] : TransformParameters(t))
+            object.insert(QString::fromStdString(key), value);
+        list.append(object);
+    }
+    return list;
+}
+
+ReportSection SeriesSection(const SeriesFigures &f, const std::vector<Transformation> &transformations)
+{
+    SectionBuilder section("series", QT_TRANSLATE_NOOP("ReportFormat", "Serija"));
+    section.Count("n", QT_TRANSLATE_NOOP("ReportFormat", "Obim uzorka n"), f.n)
         .Number("mean", QT_TRANSLATE_NOOP("ReportFormat", "Srednja vrednost"), f.mean)
         .Number("window_mean", QT_TRANSLATE_NOOP("ReportFormat", "Srednja vrednost u prozoru (Real6)"), f.windowMean)
         .Number("minimum", QT_TRANSLATE_NOOP("ReportFormat", "Minimum"), f.minimum)
-        .Number("maximum", QT_TRANSLATE_NOOP("ReportFormat", "Maksimum"), f.maximum)
-        .Done();
+        .Number("maximum", QT_TRANSLATE_NOOP("ReportFormat", "Maksimum"), f.maximum);
+    // An untransformed series' report stays as it always was.
+    if (!transformations.empty()) {
+        QStringList texts;
+        for (const Transformation &t : transformations)
+            texts.append(TrText(TransformText(t)));
+        section.TextAndJson("transformations", QT_TRANSLATE_NOOP("ReportFormat", "Transformacije"),
+                            texts.join(QStringLiteral(", ")), TransformationsJson(transformations));
+    }
+    return section.Done();
 }
 
 // The names that tell the rise test's rows from the turning-point test's.
@@ -438,6 +468,8 @@ QString RowName(const ReportRow &row)
 
 QJsonValue JsonValue(const ReportRow &row)
 {
+    if (!row.json.isUndefined())
+        return row.json;
     switch (row.kind) {
     case ReportRow::Kind::Number:
         return row.number;
@@ -518,7 +550,7 @@ QList<ReportSection> ReportSections(const RandomnessReport &report)
          QT_TRANSLATE_NOOP("ReportFormat", "p za previse tacaka (oscilacija)")}};
     // The layout of each section of the list, by its key.
     const std::map<std::string_view, std::function<ReportSection()>> layouts = {
-        {"series", [&] { return SeriesSection(report.series); }},
+        {"series", [&] { return SeriesSection(report.series, report.meta.transformations); }},
         {"rise", [&] { return CountTestSection(report.rise, rise); }},
         {"turning_points", [&] { return CountTestSection(report.turningPoints, turningPoints); }},
         {"runs", [&] { return RunsSection(report.runs); }},

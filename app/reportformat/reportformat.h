@@ -20,6 +20,10 @@
 //                                  objects; the summary's section is its array of rows, an
 //                                  empty one when no test was summarised.
 //
+// The series' section has the row "transformations" only when the series was transformed: in
+// text and CSV the short texts joined by ", ", in JSON an array of objects {"name": "diff",
+// "lag": 1, "order": 1}, the parameters of each after its name.
+//
 // Section keys, in order: summary, settings, then the list of analysis/testlist.h (series, rise,
 // turning_points, runs, autocorrelation, mann_kendall, cox_stuart, bartels, periodogram, bds,
 // window); only those the report's settings select.
@@ -28,6 +32,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -43,6 +48,9 @@ struct ReportRow {
     QString text;        // Text, or the reason of None
     int index = 0;       // 1, 2, ... for the entries of a list (r_k, C_m); 0 for a single figure
     QString record;      // with index: the figure belongs to entry `index` of this list of records
+    // When defined, the row's value in JSON in place of its text (the series' transformations,
+    // which a person reads as one line and a program as a list of objects).
+    QJsonValue json = QJsonValue(QJsonValue::Undefined);
 };
 
 struct ReportSection {

@@ -787,6 +787,16 @@ TEST(CommandLineUsage, ACommandLineThatCannotBeTakenGivesStatusTwoAndTheUsage)
         {{"--report", "six.txt", "--jobs"}, "opciji --jobs nedostaje vrednost"},
         {{"--simulate", "t", "--jobs", "2"}, "opcija --jobs ide samo uz --report"},
         {{"six.txt", "--jobs", "2"}, "opcija --jobs ide samo uz --report"},
+        {{"--report", "--transform", "log,cbrt", "six.txt"}, "Nepoznata transformacija \"cbrt\""},
+        {{"--transform", "diff:0", "six.txt"}, "Pomak razlika mora biti od 1 do 65534"},
+        {{"--transform", "log,", "six.txt"}, "Lista transformacija ima praznu stavku"},
+        {{"--transform", "log", "six.txt", "ten.txt", "--output", "out.txt"},
+         "--transform bez --report trazi tacno jedan fajl"},
+        {{"--transform", "log"}, "--transform bez --report trazi tacno jedan fajl"},
+        {{"--transform", "log", "--column", "2", "kurs.csv"}, "opcija --column ide samo uz --report"},
+        {{"--transform", "log", "--simulate", "t"}, "--transform i --simulate ne idu zajedno"},
+        {{"--report", "--transform", "log", "six.txt", "--output", "out.txt"},
+         "opcija --output ide samo uz --simulate"},
         // The window's command line, refused before any display is needed...
         {{"--reprot", "six.txt"}, "nepoznata opcija --reprot"},
         {{"six.txt", "--k", "5"}, "opcija --k ide samo uz --report"},
@@ -933,4 +943,116 @@ TEST_F(CommandLineSimulation, AFailureGivesTheWindowsMessageAndWritesNothing)
     EXPECT_EQ(cannotCreate.status, 1);
 }
 
+class CommandLineTransform : public ::testing::Test {
+protected:
+    QString Path(const char *name) const { return folder.filePath(QLatin1String(name)); }
+    QTemporaryDir folder;
+};
+
+// The report without the lines that name the series' origin: the file's name, and the history
+// that only the transformed report carries.
+std::string WithoutOrigin(const std::string &report)
+{
+    std::string kept;
+    std::size_t start = 0;
+    while (start < report.size()) {
+        std::size_t end = report.find('\n', start);
+        end = end == std::string::npos ? report.size() : end + 1;
+        const std::string line = report.substr(start, end - start);
+        if (line.rfind("Fajl: ", 0) != 0 && line.rfind("Serija: ", 0) != 0
+            && line.rfind("  Transformacije ", 0) != 0)
+            kept += line;
+        start = end;
+    }
+    return kept;
+}
+
+TEST_F(CommandLineTransform, TheReportOfTheTransformedSeriesIsTheReportOfTheFileItWrote)
+{
+    const Outcome written = Slucajnost({"--transform", "log,diff:1", "sixty.txt", "--output", Path("t.txt")});
+    // sixty.txt holds a 0: its logarithm is refused and nothing is written.
+    EXPECT_EQ(written.status, 1);
+    EXPECT_FALSE(QFile::exists(Path("t.txt")));
+
+    const Outcome toFile = Slucajnost({"--output", Path("t.txt"), "ten.txt", "--transform", "log,diff:1"});
+    EXPECT_EQ(toFile.status, 0);
+    EXPECT_EQ(toFile.err, "");
+    EXPECT_EQ(toFile.out, "");
+    // Without --output the same bytes go to the standard output; log 2 - log 1 first.
+    const Outcome toOutput = Slucajnost({"--transform", "log,diff:1", "ten.txt"});
+    EXPECT_EQ(toOutput.status, 0);
+    EXPECT_EQ(toOutput.out, ReadFile(Path("t.txt")));
+    EXPECT_EQ(toOutput.out.rfind("\r\n0.693147180560118\r\n", 0), 0u) << toOutput.out;
+    EXPECT_EQ(QByteArray::fromStdString(toOutput.out).count("\r\n"), 10);
+
+    const Outcome transformed = Slucajnost({"--transform", "log,diff:1", "--report", "ten.txt", "--m", "1"});
+    const Outcome ofTheFile = Slucajnost({"--report", Path("t.txt"), "--m", "1"});
+    EXPECT_EQ(transformed.status, 0);
+    EXPECT_EQ(transformed.err, "");
+    EXPECT_EQ(ofTheFile.status, 0);
+    EXPECT_EQ(WithoutOrigin(transformed.out), WithoutOrigin(ofTheFile.out));
+    EXPECT_NE(transformed.out.find("\nObim uzorka (n): 9\n"), std::string::npos) << transformed.out;
+    EXPECT_NE(transformed.out.find("log, razlike 1\n"), std::string::npos) << transformed.out;
+    EXPECT_EQ(ofTheFile.out.find("Transformacije"), std::string::npos);
+    const Outcome english = Slucajnost({"--lang", "en", "--transform", "log,diff:1", "--report", "ten.txt", "--m", "1"});
+    EXPECT_NE(english.out.find("\n  Transformations "), std::string::npos) << english.out;
+    EXPECT_NE(english.out.find(" log, differences 1\n"), std::string::npos) << english.out;
+    // The same in CSV and JSON, the history aside.
+    const Outcome csv = Slucajnost({"--transform", "log,diff:1", "--report", "ten.txt", "--format", "csv", "--m", "1"});
+    EXPECT_NE(csv.out.find("\nten.txt,series,transformations,\"log, razlike 1\",\n"), std::string::npos)
+        << csv.out;
+    const Outcome json = Slucajnost({"--format", "json", "--transform", "boxcox:0.5,diff:1:2,standardize", "--report", "ten.txt"});
+    EXPECT_NE(json.out.find("\"transformations\": [\n"
+                            "                    {\n"
+                            "                        \"lambda\": 0.5,\n"
+                            "                        \"name\": \"boxcox\"\n"
+                            "                    },\n"
+                            "                    {\n"
+                            "                        \"lag\": 1,\n"
+                            "                        \"name\": \"diff\",\n"
+                            "                        \"order\": 2\n"
+                            "                    },\n"
+                            "                    {\n"
+                            "                        \"name\": \"standardize\"\n"
+                            "                    }\n"
+                            "                ]"), std::string::npos) << json.out;
+    // An untransformed report has no history at all.
+    EXPECT_EQ(Slucajnost({"--report", "ten.txt", "--format", "json"}).out.find("transformations"),
+              std::string::npos);
+}
+
+// sixty.txt begins with a 0.
+#define LOG_OF_ZERO "Logaritam vrednosti 0 (indeks 0) nije definisan; vrednosti moraju biti pozitivne."
+
+TEST_F(CommandLineTransform, ATransformationThatCannotBeDoneIsTheFilesErrorAndTheOthersGoOn)
+{
+    const Outcome outcome = Slucajnost({"--report", "--transform", "log", "sixty.txt", "ten.txt", "--m", "1"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err, "sixty.txt: " LOG_OF_ZERO "\n");
+    EXPECT_EQ(outcome.out.find("Fajl: sixty.txt\n\nFajl: ten.txt\nObim uzorka (n): 10\n"), 0u) << outcome.out;
+    EXPECT_NE(outcome.out.find("Fajl: ten.txt\n"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("\n  Transformacije "), std::string::npos) << outcome.out;
+
+    const Outcome alone = Slucajnost({"--transform", "log", "sixty.txt"});
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_EQ(alone.err, "sixty.txt: " LOG_OF_ZERO "\n");
+    EXPECT_EQ(alone.out, "");
+}
+
+// The column of a table first, then the transformation of its values.
+TEST_F(CommandLineTransform, AColumnIsTransformedAfterItIsRead)
+{
+    const Outcome column = Slucajnost({"--report", "--column", "Kurs", "kurs.csv", "--format", "csv", "--m", "1"});
+    const Outcome differenced = Slucajnost(
+        {"--transform", "diff", "--report", "--column", "Kurs", "kurs.csv", "--format", "csv", "--m", "1"});
+    EXPECT_EQ(column.status, 0) << column.err;
+    EXPECT_EQ(differenced.status, 0) << differenced.err;
+    EXPECT_EQ(differenced.err, column.err);
+    EXPECT_NE(column.out.find("\nkurs.csv,series,n,5,\n"), std::string::npos) << column.out;
+    EXPECT_NE(differenced.out.find("\nkurs.csv,series,n,4,\n"), std::string::npos) << differenced.out;
+    EXPECT_NE(differenced.out.find("kurs.csv,series,transformations,razlike 1,\n"), std::string::npos)
+        << differenced.out;
+}
+
 } // namespace
+
