@@ -365,6 +365,18 @@ void TfrmDetalji::SetReportSource(const QString &source)
     m_report.meta.source = m_source;
 }
 
+void TfrmDetalji::SetReportHistory(const std::vector<slc::Transformation> &history)
+{
+    if (history == m_history)
+        return;
+    m_history = history;
+    m_report.meta.transformations = m_history;
+    // The same values can come with another history (a series typed again as it was), and then
+    // nothing else would redraw the "Serija" tab.
+    if (m_shown)
+        FillTables();
+}
+
 namespace {
 
 // The report as a person takes it away: with its heading, and the moment it was taken.
@@ -381,6 +393,7 @@ void TfrmDetalji::Rebuild()
 {
     m_report = slc::BuildReport(m_values, m_settings, m_cache, m_values.size() <= SlowFrom);
     m_report.meta.source = m_source;
+    m_report.meta.transformations = m_history;
     m_report.meta.program = (QCoreApplication::applicationName() + QLatin1Char(' ')
                              + QCoreApplication::applicationVersion()).toStdString();
     m_shown = true;

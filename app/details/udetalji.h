@@ -36,6 +36,8 @@ public:
     void ShowReport(std::span<const double> values, const slc::ReportSettings &settings);
     // Where the series came from, for the heading of the report copied or saved.
     void SetReportSource(const QString &source);
+    // The transformations the series went through since it was made, for the "Serija" section.
+    void SetReportHistory(const std::vector<slc::Transformation> &history);
     const slc::RandomnessReport &Report() const { return m_report; }
     // The figures kept for the series shown, and whether the slow ones are being computed.
     const slc::ReportCache &Cache() const { return m_cache; }
@@ -79,6 +81,7 @@ private:
     slc::ReportSettings m_settings;
     slc::RandomnessReport m_report;
     std::string m_source;
+    std::vector<slc::Transformation> m_history;
     bool m_shown = false;
     slc::ReportCache m_cache;
     QFutureWatcher<slc::ReportCache::Parts> m_slow;

@@ -34,6 +34,7 @@ void TfrmMain::RefreshDetails()
     settings.run = TestSettings();
     settings.movingAverageK = speK->Value();
     frmDetalji->SetReportSource(SeriesSource());
+    frmDetalji->SetReportHistory(SeriesTransformations());
     frmDetalji->ShowReport(SeriesValuesRead(), settings);
 }
 

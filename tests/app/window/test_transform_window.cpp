@@ -3,6 +3,7 @@
 // refusal leaves everything as it was.
 #include "serieswindowfixture.h"
 
+#include "app/details/udetalji.h"
 #include "app/importdialog/importdialog.h"
 #include "app/window/seriesundo.h"
 #include "app/window/transformdialog.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QUndoStack>
 #include <cmath>
 #include <cstring>
@@ -210,6 +212,41 @@ TEST_F(TransformWindowTest, LogThenDifferencesTestedUndoneAndRedone)
     EXPECT_EQ(window.Series1.YValues()[0], 5.0);
     EXPECT_EQ(window.SeriesTransformations().size(), 1u);
     EXPECT_EQ(window.windowTitle(), Title + QStringLiteral(" — uvoz.csv, log, izmenjena"));
+}
+
+// "Detalji testiranja" names the history in its "Serija" tab, and follows undo and a new series.
+TEST_F(TransformWindowTest, TheDetailsWindowNamesTheTransformations)
+{
+    ASSERT_TRUE(ready);
+    std::string table = "Vrednost\n";
+    for (int i = 1; i <= 40; ++i)
+        table += std::to_string(50 + i * i % 17) + "\n";
+    Import(table);
+    window.Detaljitestiranja1->trigger();
+    ASSERT_NE(window.frmDetalji, nullptr);
+    const auto history = [this] {
+        auto *series = window.frmDetalji->findChild<QTableWidget *>(QStringLiteral("tbl_series"));
+        if (!series)
+            return QStringLiteral("(no table)");
+        for (int row = 0; row < series->rowCount(); ++row)
+            if (series->item(row, 0)->text() == QLatin1String("Transformacije"))
+                return series->item(row, 1)->text();
+        return QStringLiteral("(no row)");
+    };
+    EXPECT_EQ(history(), QStringLiteral("(no row)"));
+
+    window.Logaritam1->trigger();
+    EXPECT_EQ(history(), QStringLiteral("log"));
+    WhenTransformOpens([](slc::TransformDialog &) {});
+    window.Razlike1->trigger();
+    EXPECT_EQ(history(), QStringLiteral("log, razlike 1"));
+    EXPECT_EQ(window.frmDetalji->Report().meta.transformations, window.SeriesTransformations());
+
+    window.Ponisti1->trigger();
+    EXPECT_EQ(history(), QStringLiteral("log"));
+    window.Random = std::make_unique<slc::SeededRandomSource>(3);
+    Click(window.btnGenerator);
+    EXPECT_EQ(history(), QStringLiteral("(no row)"));
 }
 
 TEST_F(TransformWindowTest, LinearTrendAndBoxCoxTellWhatTheyRemovedAndUsed)
