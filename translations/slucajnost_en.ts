@@ -870,6 +870,10 @@ written, 2 when the command line is wrong.
         <source>Transformacije</source>
         <translation>Transformations</translation>
     </message>
+    <message>
+        <source>Periodogram serije bez linearnog trenda</source>
+        <translation>Periodogram of the series without its linear trend</translation>
+    </message>
 </context>
 <context>
     <name>SeriesChartView</name>
@@ -1058,10 +1062,6 @@ written, 2 when the command line is wrong.
         <translation>Periodogram</translation>
     </message>
     <message>
-        <source>I(k/n)</source>
-        <translation>I(k/n)</translation>
-    </message>
-    <message>
         <source>vrh</source>
         <translation>peak</translation>
     </message>
@@ -1088,6 +1088,10 @@ written, 2 when the command line is wrong.
     <message>
         <source>%1 = %2</source>
         <translation>%1 = %2</translation>
+    </message>
+    <message>
+        <source>I(k/n) bez linearnog trenda</source>
+        <translation>I(k/n) without the linear trend</translation>
     </message>
 </context>
 <context>
@@ -1724,10 +1728,6 @@ written, 2 when the command line is wrong.
         <translation>the series is constant (all pairs are equal)</translation>
     </message>
     <message>
-        <source>periodogram je nula na frekvencijama k/n, k = 1 .. %1 (sva varijansa je na frekvenciji 1/2)</source>
-        <translation>the periodogram is zero at the frequencies k/n, k = 1 .. %1 (all the variance is at the frequency 1/2)</translation>
-    </message>
-    <message>
         <source>skriveni period</source>
         <translation>hidden period</translation>
     </message>
@@ -1942,6 +1942,14 @@ written, 2 when the command line is wrong.
     <message>
         <source>BDS</source>
         <translation>BDS</translation>
+    </message>
+    <message>
+        <source>serija je prava linija: posle uklanjanja linearnog trenda ostaje samo greska zaokruzivanja</source>
+        <translation>the series is a straight line: once the linear trend is removed, only rounding error is left</translation>
+    </message>
+    <message>
+        <source>Vrh je na najnizoj frekvenciji (k = 1): to ukazuje na trend koji nije linearan ili na vrlo spor talas, a ne na skriveni period.</source>
+        <translation>The peak is at the lowest frequency (k = 1): this points to a trend that is not linear or to a very slow wave, not to a hidden period.</translation>
     </message>
 </context>
 <context>

@@ -61,20 +61,37 @@ struct FftwFree {
     void operator()(void *p) const { fftw_free(p); }
 };
 
-// |X_k|^2 / n for k = 1 .. q of the deviations from the mean.
-std::vector<double> Ordinates(std::span<const double> values, std::size_t q)
+// The deviations from the least-squares line a + b t on t = 1 .. n, in extended precision: with t
+// centred on (n + 1)/2 the line is the mean plus b (t - (n + 1)/2), and b the one sum over the
+// sum of squares n (n^2 - 1)/12.
+std::vector<long double> Detrended(std::span<const double> values)
 {
     const std::size_t n = values.size();
-    long double total = 0.0L;
+    const long double count = static_cast<long double>(n);
+    const long double middle = (count + 1) / 2;
+    long double total = 0.0L, moment = 0.0L;
     for (double v : values)
         total += v;
-    const long double mean = total / static_cast<long double>(n);
+    const long double mean = total / count;
+    for (std::size_t t = 0; t < n; ++t)
+        moment += (static_cast<long double>(t + 1) - middle) * (values[t] - mean);
+    const long double slope = moment / (count * (count * count - 1) / 12);
+    std::vector<long double> residuals(n);
+    for (std::size_t t = 0; t < n; ++t)
+        residuals[t] = values[t] - mean - slope * (static_cast<long double>(t + 1) - middle);
+    return residuals;
+}
+
+// |X_k|^2 / n for k = 1 .. q of the residuals.
+std::vector<double> Ordinates(const std::vector<long double> &residuals, std::size_t q)
+{
+    const std::size_t n = residuals.size();
     std::unique_ptr<double, FftwFree> in(fftw_alloc_real(n));
     std::unique_ptr<fftw_complex, FftwFree> out(fftw_alloc_complex(n / 2 + 1));
     bool kept = false;
     const fftw_plan plan = PlanFor(n, in.get(), out.get(), kept);
     for (std::size_t t = 0; t < n; ++t)
-        in.get()[t] = static_cast<double>(values[t] - mean);
+        in.get()[t] = static_cast<double>(residuals[t]);
     // The arrays come from fftw_alloc, aligned as the ones a kept plan was made for.
     fftw_execute_dft_r2c(plan, in.get(), out.get());
     if (!kept)
@@ -142,22 +159,23 @@ PeriodogramFigures PeriodogramTest(std::span<const double> values)
     std::vector<double> ordinates;
     long double total = 0.0L;
     if (reason.empty()) {
-        ordinates = Ordinates(values, f.q);
+        const std::vector<long double> residuals = Detrended(values);
+        ordinates = Ordinates(residuals, f.q);
         for (double v : ordinates)
             total += v;
-        // A series that only alternates (1 3 1 3 ...) has all its variance at frequency 1/2,
-        // which is no Fourier frequency k/n with k <= q; its ordinates there are rounding noise,
-        // whose g would mean nothing.
-        long double sum = 0.0L, squares = 0.0L;
+        // What is left of a straight line is the rounding of its values, whose g would mean
+        // nothing: the residuals within a few units of Real6's last place of the largest value.
+        // Anything else has ordinates at some k/n: a residual orthogonal to 1 and t, zero at every
+        // k/n, k <= q, could only be a multiple of (-1)^t, which no even n makes orthogonal to t.
+        long double residualSquares = 0.0L, largestValue = 0.0L;
+        for (long double r : residuals)
+            residualSquares += r * r;
         for (double v : values)
-            sum += v;
-        const long double mean = sum / static_cast<long double>(f.n);
-        for (double v : values)
-            squares += (v - mean) * (v - mean);
-        if (!(total > 1e-10L * squares))
-            reason = NoValue(Fill(SLC_TR_NOOP("analysis", "periodogram je nula na frekvencijama k/n, k = 1 .. %1 "
-                                              "(sva varijansa je na frekvenciji 1/2)"),
-                                  {std::to_string(f.q)}));
+            largestValue = std::max(largestValue, static_cast<long double>(std::fabs(v)));
+        const long double rounding = std::ldexp(largestValue, -38);
+        if (!(residualSquares > static_cast<long double>(f.n) * rounding * rounding) || !(total > 0.0L))
+            reason = NoValue(SLC_TR_NOOP("analysis", "serija je prava linija: posle uklanjanja linearnog trenda "
+                                                     "ostaje samo greska zaokruzivanja"));
     }
     if (!reason.empty()) {
         f.ordinates.reason = reason;
@@ -173,6 +191,9 @@ PeriodogramFigures PeriodogramTest(std::span<const double> values)
     f.peakPeriod = Figure::Of(n / static_cast<double>(k));
     f.fisherG = Figure::Of(static_cast<double>(*largest / total));
     f.p = f.fisherG.HasValue() ? Figure::Of(FisherGPValue(f.fisherG.value, f.q)) : f.fisherG;
+    if (k == 1)
+        f.note = SLC_TR_NOOP("analysis", "Vrh je na najnizoj frekvenciji (k = 1): to ukazuje na trend koji nije "
+                                         "linearan ili na vrlo spor talas, a ne na skriveni period.");
     return f;
 }
 

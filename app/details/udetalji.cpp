@@ -275,7 +275,8 @@ void TfrmDetalji::CreatePeriodogram()
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->setAlignment(Qt::AlignBottom);
     m_ordinates = new QLineSeries(chart);
-    m_ordinates->setName(tr("I(k/n)"));
+    // The ordinates are those of the series without its least-squares line.
+    m_ordinates->setName(tr("I(k/n) bez linearnog trenda"));
     m_peak = new QScatterSeries(chart);
     m_peak->setName(tr("vrh"));
     m_peak->setMarkerSize(9);

@@ -307,12 +307,14 @@ ReportSection PeriodogramSection(const PeriodogramFigures &f)
 {
     return SectionBuilder(f.key, QT_TRANSLATE_NOOP("ReportFormat", "Periodogram i Fisherov g test"))
         .Count("n", QT_TRANSLATE_NOOP("ReportFormat", "Obim uzorka n"), f.n)
+        .Flag("detrended", QT_TRANSLATE_NOOP("ReportFormat", "Periodogram serije bez linearnog trenda"), f.detrended)
         .Count("q", QT_TRANSLATE_NOOP("ReportFormat", "Broj frekvencija q = floor((n - 1)/2)"), f.q)
         .Number("fisher_g", QT_TRANSLATE_NOOP("ReportFormat", "Fisherov g = max I / zbir I"), f.fisherG)
         .Number("p", QT_TRANSLATE_NOOP("ReportFormat", "p = P(g' >= g)"), f.p)
         .Number("peak", QT_TRANSLATE_NOOP("ReportFormat", "k najveceg I"), f.peak)
         .Number("peak_frequency", QT_TRANSLATE_NOOP("ReportFormat", "Frekvencija vrha k/n"), f.peakFrequency)
         .Number("peak_period", QT_TRANSLATE_NOOP("ReportFormat", "Period vrha n/k"), f.peakPeriod)
+        .Text("note", QT_TRANSLATE_NOOP("ReportFormat", "Napomena"), f.note)
         .Done();
 }
 

@@ -272,41 +272,87 @@ TEST(Battery, PeriodogramOnThreadsAtOnceAsOnOne)
         }
 }
 
-// The periodogram from numpy: |fft(x - mean)[1 .. q]|^2 / n, its argmax k and g = max / sum;
-// p from the exact fraction of Fisher's formula at numpy's g. FFTW and numpy's FFT round
-// differently, a few units in the last place of g; p follows g with the slope (q - 1)/(1 - g).
+// 144 monthly-like values: a rise of 2 a step, a season of 12 and LCG noise, all whole numbers
+// (SEASON_ON_A_TREND in battery_reference.py).
+std::vector<double> SeasonOnATrend()
+{
+    static const double season[12] = {-20, -25, -10, -5, 0, 15, 35, 35, 15, -5, -20, -15};
+    const std::vector<double> noise = slctest::Lcg(144, 0);
+    std::vector<double> values;
+    for (int t = 1; t <= 144; ++t)
+        values.push_back(100 + 2 * t + season[(t - 1) % 12] + std::fmod(noise[std::size_t(t - 1)], 20));
+    return values;
+}
+
+// The periodogram of the residuals of the least-squares line from numpy, as R's spec.pgram(y,
+// taper = 0, fast = FALSE, detrend = TRUE): |fft(y - mean - b (t - (n + 1)/2))[1 .. q]|^2 / n,
+// its argmax k and g = max / sum; p from the exact fraction of Fisher's formula at numpy's g
+// (battery_reference.py periodogram). numpy fits the line in double, we in extended precision,
+// and FFTW and numpy's FFT round differently: a few units in the last place of g; p follows g
+// with the slope (q - 1)/(1 - g).
 TEST(Battery, PeriodogramAgainstNumpy)
 {
     struct Row {
-        S series;
+        std::string name;
+        std::vector<double> values;
         double first, k, g, p;
     } const rows[] = {
-        {S::UpDown, 1.5000000000000007, 1, 0.7500000000000001, 0.4999999999999998},
-        {S::Ramp, 26.180339887498953, 1, 0.6545084971874738, 0.16495751406263126},
-        {S::Ties, 3.9969285775236343, 5, 0.31402439024390244, 0.6737672643014002},
-        {S::Lcg500, 94578.03058642031, 25, 0.35189288092932364, 4.8373081005128946e-45},
-        {S::Noise500, 0.5183909712082677, 20, 0.35297196453304924, 3.199837105052163e-45},
-        // All of its variance is at frequency 1/2, no k/n: numpy's g of 0.8 is rounding noise.
-        {S::Alternating, none, none, none, none},
-        {S::Constant, none, none, none, none},
+        {Name(S::UpDown), Values(S::UpDown), 0.09918367346938771, 1, 0.75, 0.5},
+        {Name(S::Alternating), Values(S::Alternating), 0.09616286460054693, 1, 0.6545084971874733, 0.16495751406263207},
+        {Name(S::Ties), Values(S::Ties), 2.844629559530584, 5, 0.3167906628485401, 0.6610776043644829},
+        {Name(S::Lcg500), Values(S::Lcg500), 124248.67590380015, 25, 0.3516038758289865, 5.4028270695513394e-45},
+        {Name(S::Noise500), Values(S::Noise500), 0.44021184884241704, 20, 0.3533782825795595, 2.7382333437723643e-45},
+        // With the mean removed only, numpy's largest ordinate of this series is at k = 1, a
+        // "period" of 144 (g = 0.569508347108179); without the line the season shows.
+        {"season on a trend", SeasonOnATrend(), 13.59079485508368, 12, 0.7976320964798674, 1.910612548130955e-47},
+        // Nothing but rounding is left of a straight line.
+        {Name(S::Ramp), Values(S::Ramp), none, none, none, none},
+        {Name(S::Constant), Values(S::Constant), none, none, none, none},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(Name(row.series));
-        const std::vector<double> values = Values(row.series);
+        SCOPED_TRACE(row.name);
+        const std::vector<double> &values = row.values;
         const slc::PeriodogramFigures f = slc::PeriodogramTest(values);
+        EXPECT_TRUE(f.detrended);
         EXPECT_EQ(f.q, (values.size() - 1) / 2);
         ExpectFigure(f.peak, row.k, bitwise, "k");
         ExpectFigure(f.fisherG, row.g, 1e-14, "g");
         ExpectFigure(f.p, row.p, 1e-11, "p");
         if (std::isnan(row.first)) {
             EXPECT_FALSE(f.ordinates.HasValues());
+            EXPECT_EQ(f.note, "");
             continue;
         }
         ASSERT_EQ(f.ordinates.values.size(), f.q);
         EXPECT_NEAR(f.ordinates.values[0], row.first, 1e-13 * row.first);
         ExpectFigure(f.peakFrequency, row.k / double(values.size()), bitwise, "frequency");
         ExpectFigure(f.peakPeriod, double(values.size()) / row.k, bitwise, "period");
+        // A peak at the lowest frequency is no hidden period, and the note says so.
+        EXPECT_EQ(f.note, row.k == 1 ? "Vrh je na najnizoj frekvenciji (k = 1): to ukazuje na trend koji nije "
+                                       "linearan ili na vrlo spor talas, a ne na skriveni period."
+                                     : "");
     }
+    EXPECT_EQ(slc::PeriodogramTest(Values(S::Ramp)).fisherG.reason,
+              "nema vrednosti: serija je prava linija: posle uklanjanja linearnog trenda ostaje samo greska "
+              "zaokruzivanja");
+    EXPECT_EQ(slc::PeriodogramTest(Values(S::Constant)).fisherG.reason, "nema vrednosti: serija je konstantna");
+}
+
+// A line's values rounded to 40 bits, as every stored value is, leave only rounding after the
+// line is removed (at most 2^-21 here, below the bound of 2^-38 of the largest value, 3.6e-6);
+// the same line with a wave of 1e-4, two hundred thousandths of its rise, has a period.
+TEST(Battery, PeriodogramOfALineIsNoneAndOfALineWithAWaveIsThePeriod)
+{
+    std::vector<double> line, wavy;
+    for (int t = 1; t <= 200; ++t) {
+        const double y = 1e6 + 0.1 * t;
+        line.push_back(std::ldexp(std::round(std::ldexp(y, 20)), -20));   // 40 significant bits at 1e6
+        wavy.push_back(y + 1e-4 * ((t % 8) < 4 ? 1 : -1));
+    }
+    EXPECT_FALSE(slc::PeriodogramTest(line).fisherG.HasValue()) << slc::PeriodogramTest(line).fisherG.value;
+    const slc::PeriodogramFigures f = slc::PeriodogramTest(wavy);
+    ExpectFigure(f.peak, 25, bitwise, "k of a wave of period 8");
+    EXPECT_EQ(f.note, "");
 }
 
 // P(g' >= g) as the exact fraction of Fisher's sum at the double g, rounded once

@@ -1,6 +1,7 @@
 """Reference figures for the battery of randomness tests (test_battery.cpp).
 
-Usage: /usr/bin/python3 battery_reference.py [fisher]
+Usage: /usr/bin/python3 battery_reference.py [fisher | periodogram]
+(statsmodels is needed for the series' figures, not for the Fisher table or the periodograms)
 noise500.txt was made by
   /usr/bin/python3 -c "import numpy as np; r=np.random.default_rng(23); x=np.sin(np.arange(500)*2*np.pi/25)+r.standard_normal(500); np.savetxt('noise500.txt', x, fmt='%.4f')"
 Exact figures are fractions rounded once to a double; scipy and statsmodels are asserted to agree
@@ -14,8 +15,11 @@ import os
 
 import numpy as np
 from scipy import stats
-from statsmodels.stats.diagnostic import acorr_ljungbox
-from statsmodels.tsa.stattools import acovf, bds, levinson_durbin, pacf
+try:
+    from statsmodels.stats.diagnostic import acorr_ljungbox
+    from statsmodels.tsa.stattools import acovf, bds, levinson_durbin, pacf
+except ImportError:
+    pass
 
 
 def lcg(count, sawtooth, x0=12345):
@@ -131,8 +135,14 @@ def fisher_exact(g, q):
 
 
 def periodogram(y):
-    x = np.asarray(y) - np.mean(y)
-    n = len(x)
+    # As R's spec.pgram(y, taper = 0, fast = FALSE, detrend = TRUE): the residuals of the
+    # least-squares line on t = 1 .. n, t centred on (n + 1)/2.
+    y = np.asarray(y, dtype=float)
+    n = len(y)
+    t = np.arange(1, n + 1) - (n + 1) / 2
+    x = y - y.mean() - np.sum(y * t) / (n * (n * n - 1) / 12) * t
+    if np.sum(x * x) <= n * (np.max(np.abs(y)) * 2.0 ** -38) ** 2:
+        return 'none: a straight line, nothing but rounding is left'
     q = (n - 1) // 2
     ords = np.abs(np.fft.fft(x)[1:q + 1]) ** 2 / n
     k = int(np.argmax(ords)) + 1
@@ -145,6 +155,15 @@ def bds_ref(y):
     stat, p = bds(x, max_dim=5)
     return {'eps': 1.5 * x.std(ddof=1), 'stat': list(map(float, stat)), 'p': list(map(float, p))}
 
+
+# Monthly-like: a rise of 2 a step, a season of 12 and LCG noise, as SeasonOnATrend in the test.
+SEASON = [-20, -25, -10, -5, 0, 15, 35, 35, 15, -5, -20, -15]
+SEASON_ON_A_TREND = [100. + 2 * t + SEASON[(t - 1) % 12] + v % 20 for t, v in zip(range(1, 145), lcg(144, 0))]
+
+if len(sys.argv) > 1 and sys.argv[1] == 'periodogram':
+    for name, y in list(SERIES.items()) + [('SeasonOnATrend', SEASON_ON_A_TREND)]:
+        print(name, 'periodogram', periodogram(y))
+    sys.exit()
 
 if len(sys.argv) > 1 and sys.argv[1] == 'fisher':
     for g, q in [(0.5, 2), (0.6, 3), (0.4, 5), (0.25, 10), (0.3, 50), (0.1, 100), (0.01, 1000),

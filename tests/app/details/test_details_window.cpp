@@ -210,6 +210,33 @@ TEST_F(DetailsWindowTest, FiguresFollowTheSeriesAndTheSettings)
     EXPECT_TRUE(user.Errors().empty());
 }
 
+// A monthly-like series on a trend (a rise of 2 a step, a season of 12; the figures are numpy's
+// periodogram of its residuals from the line, SEASON_ON_A_TREND in battery_reference.py without
+// the noise): the periodogram drawn is that of the series without its line, its peak at period
+// 12 and not at n = 144; a plain ramp, nothing but a line, has none and says why.
+TEST_F(DetailsWindowTest, PeriodogramOfATrendingSeriesShowsItsSeasonNotItsLength)
+{
+    ASSERT_TRUE(ready);
+    static const double season[12] = {-20, -25, -10, -5, 0, 15, 35, 35, 15, -5, -20, -15};
+    std::vector<double> monthly;
+    for (int t = 1; t <= 144; ++t)
+        monthly.push_back(100 + 2 * t + season[(t - 1) % 12]);
+    Open(monthly);
+    TfrmDetalji *details = OpenDetails();
+    QChart *chart = details->Periodogram->chart();
+    EXPECT_EQ(chart->title(), QStringLiteral("Periodogram: vrh na frekvenciji 0.0833333, period 12"));
+    EXPECT_EQ(chart->series().constFirst()->name(), QStringLiteral("I(k/n) bez linearnog trenda"));
+    EXPECT_EQ(Cell("periodogram", "Periodogram serije bez linearnog trenda"), QStringLiteral("da"));
+    EXPECT_EQ(Cell("periodogram", "Period vrha n/k"), QStringLiteral("12"));
+    EXPECT_EQ(Cell("periodogram", "Napomena"), QStringLiteral("-"));
+
+    Open(ramp);
+    EXPECT_EQ(chart->title(), QStringLiteral("Periodogram: nema vrednosti: serija je prava linija: posle uklanjanja "
+                                             "linearnog trenda ostaje samo greska zaokruzivanja"));
+    EXPECT_EQ(Cell("periodogram", "Periodogram serije bez linearnog trenda"), QStringLiteral("da"));
+    EXPECT_TRUE(user.Errors().empty());
+}
+
 TEST_F(DetailsWindowTest, CorrelogramShowsTheLagsChosen)
 {
     ASSERT_TRUE(ready);

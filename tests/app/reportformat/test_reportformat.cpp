@@ -180,12 +180,14 @@ Bartelsov test rangova
 
 Periodogram i Fisherov g test
   Obim uzorka n                                            6
+  Periodogram serije bez linearnog trenda                  da
   Broj frekvencija q = floor((n - 1)/2)                    2
   Fisherov g = max I / zbir I                              0,75
   p = P(g' >= g)                                           0,5
   k najveceg I                                             1
   Frekvencija vrha k/n                                     0,166667
   Period vrha n/k                                          6
+  Napomena                                                 Vrh je na najnizoj frekvenciji (k = 1): to ukazuje na trend koji nije linearan ili na vrlo spor talas, a ne na skriveni period.
 
 BDS test nezavisnosti
   Obim uzorka n                                            6
@@ -454,6 +456,17 @@ TEST(ReportFormat, JsonKeysOfTheBattery)
     };
     for (const auto &row : rows)
         EXPECT_EQ(number(row.section, row.key), Bits(row.expected)) << row.section << "." << row.key;
+
+    // The periodogram says that it is that of the series without its line; a peak at k = 1 gets
+    // its note, a peak elsewhere none.
+    const QJsonObject periodogram = object.value(QStringLiteral("periodogram")).toObject();
+    EXPECT_EQ(periodogram.value(QStringLiteral("detrended")), QJsonValue(true));
+    EXPECT_EQ(periodogram.value(QStringLiteral("note")), QJsonValue(QString()));
+    const QJsonObject slow =
+        QJsonDocument::fromJson(slc::ReportJson(slc::BuildReport(upDown, {}))).object().value(QStringLiteral("periodogram")).toObject();
+    EXPECT_EQ(slow.value(QStringLiteral("detrended")), QJsonValue(true));
+    EXPECT_EQ(slow.value(QStringLiteral("peak")), QJsonValue(1));
+    EXPECT_TRUE(slow.value(QStringLiteral("note")).toString().startsWith(QStringLiteral("Vrh je na najnizoj frekvenciji")));
 
     const QJsonArray pacf = object.value(QStringLiteral("autocorrelation")).toObject().value(QStringLiteral("pacf")).toArray();
     ASSERT_EQ(pacf.size(), 5);
