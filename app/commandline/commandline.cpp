@@ -543,6 +543,19 @@ std::vector<std::string> SeriesFileLines(const std::vector<double> &values)
     return lines;
 }
 
+// A series as "Snimi Seriju" writes it: into `output` (replaced only once it is whole), or onto
+// standard output when no file is named.
+void WriteSeries(const std::vector<std::string> &lines, const QString &output, QIODevice &standardOutput)
+{
+    if (!output.isEmpty()) {
+        SaveSeriesFile(output, lines);
+        return;
+    }
+    const std::string bytes = SeriesFileText(lines);
+    if (standardOutput.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+        throw EFileError("Stream write error");
+}
+
 } // namespace
 
 int RunSimulation(const SimulationRequest &request, QIODevice &standardOutput, QTextStream &err)
@@ -572,14 +585,7 @@ int RunSimulation(const SimulationRequest &request, QIODevice &standardOutput, Q
     }
 
     try {
-        const std::vector<std::string> lines = SeriesFileLines(SimulateValues(input, *random));
-        if (!request.output.isEmpty()) {
-            SaveSeriesFile(request.output, lines);
-        } else {
-            const std::string bytes = SeriesFileText(lines);
-            if (standardOutput.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-                throw EFileError("Stream write error");
-        }
+        WriteSeries(SeriesFileLines(SimulateValues(input, *random)), request.output, standardOutput);
     } catch (const std::exception &error) {
         err << ErrorText(error) << '\n';
         return ExitFailure;
@@ -593,15 +599,8 @@ int RunTransform(const TransformRequest &request, QIODevice &standardInput,
     try {
         SeriesTextInfo info;
         std::vector<Transformation> transformations = request.transformations;
-        const std::vector<std::string> lines =
-            SeriesFileLines(Transformed(ReadSeries(request.file, standardInput, info), transformations));
-        if (!request.output.isEmpty()) {
-            SaveSeriesFile(request.output, lines);
-        } else {
-            const std::string bytes = SeriesFileText(lines);
-            if (standardOutput.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-                throw EFileError("Stream write error");
-        }
+        WriteSeries(SeriesFileLines(Transformed(ReadSeries(request.file, standardInput, info), transformations)),
+                    request.output, standardOutput);
     } catch (const ETableWithoutColumn &error) {
         err << request.file << ": " << ErrorBoxText(QString::fromStdString(error.what())) << '\n';
         return ExitFailure;

@@ -6,6 +6,7 @@
 #include "platform/modalhelper.h"
 #include "app/editor/seriesgridmodel.h"
 #include "app/editor/udata.h"
+#include "app/importdialog/importdialog.h"
 
 #include <QAction>
 #include <QFile>
@@ -47,6 +48,30 @@ protected:
                 dialog->close();
             return dialog->result();
         });
+    }
+
+    // The user's answer to the next import dialog: `act` works in the shown dialog, then a dialog
+    // still open is closed with its box.
+    void WhenImportOpens(std::function<void(slc::ImportDialog &)> act)
+    {
+        user.dialogAnswers.push_back([act](QDialog *dialog) {
+            auto *import = qobject_cast<slc::ImportDialog *>(dialog);
+            EXPECT_NE(import, nullptr);
+            if (!import)
+                return int(QDialog::Rejected);
+            dialog->show();
+            act(*import);
+            if (dialog->isVisible())
+                dialog->close();
+            return dialog->result();
+        });
+    }
+    // "Uvezi podatke..." on the table `path`, its dialog closed with OK as it was preset.
+    void ImportAsPreset(const QString &path)
+    {
+        user.openFileNames.push_back(path);
+        WhenImportOpens([this](slc::ImportDialog &dialog) { Click(dialog.btnOk); });
+        window.Uvezi1->trigger();
     }
 
     void TypeIntoCell(int row, const QString &text)

@@ -105,20 +105,7 @@ protected:
     // "Uvezi podatke..." on a one-column table, its dialog closed with OK.
     void ImportTable()
     {
-        const QString path = WriteFile("uvoz.csv", "Vrednost\n1.25\n2.5\n4\n");
-        user.openFileNames.push_back(path);
-        user.dialogAnswers.push_back([this](QDialog *dialog) {
-            auto *import = qobject_cast<slc::ImportDialog *>(dialog);
-            EXPECT_NE(import, nullptr);
-            if (!import)
-                return int(QDialog::Rejected);
-            dialog->show();
-            Click(import->btnOk);
-            if (dialog->isVisible())
-                dialog->close();
-            return dialog->result();
-        });
-        window.Uvezi1->trigger();
+        ImportAsPreset(WriteFile("uvoz.csv", "Vrednost\n1.25\n2.5\n4\n"));
         ASSERT_EQ(window.Series1.YValues(), (std::vector<double>{1.25, 2.5, 4}));
     }
 

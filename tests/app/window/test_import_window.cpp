@@ -29,21 +29,6 @@ std::vector<std::uint64_t> Bits(const std::vector<double> &values)
 
 class ImportWindowTest : public SeriesWindowTest {
 protected:
-    // The user's answer to the next import dialog: `act` works in the shown dialog.
-    void WhenImportOpens(std::function<void(slc::ImportDialog &)> act)
-    {
-        user.dialogAnswers.push_back([act](QDialog *dialog) {
-            auto *import = qobject_cast<slc::ImportDialog *>(dialog);
-            EXPECT_NE(import, nullptr);
-            if (!import)
-                return int(QDialog::Rejected);
-            dialog->show();
-            act(*import);
-            if (dialog->isVisible())
-                dialog->close();
-            return dialog->result();
-        });
-    }
     void ClickOk(slc::ImportDialog &dialog) { Click(dialog.btnOk); }
 
     void Import(const QString &path)

@@ -115,17 +115,9 @@ TEST_F(SettingsWindowTest, AnImportedFileIsListedAndReopensInTheImportDialog)
     Open(WriteFile("a.txt", "\r\n1\r\n2\r\n"));
     // The user's answers to the import dialogs: OK, or Cancel; each checks the file it shows.
     const auto whenImportOpens = [&](bool ok) {
-        user.dialogAnswers.push_back([&, ok](QDialog *dialog) {
-            auto *import = qobject_cast<slc::ImportDialog *>(dialog);
-            EXPECT_NE(import, nullptr);
-            if (!import)
-                return int(QDialog::Rejected);
-            dialog->show();
-            EXPECT_EQ(import->lblFile->text(), QDir::toNativeSeparators(table));
-            Click(ok ? import->btnOk : import->btnCancel);
-            if (dialog->isVisible())
-                dialog->close();
-            return dialog->result();
+        WhenImportOpens([&, ok](slc::ImportDialog &import) {
+            EXPECT_EQ(import.lblFile->text(), QDir::toNativeSeparators(table));
+            Click(ok ? import.btnOk : import.btnCancel);
         });
     };
     whenImportOpens(true);

@@ -53,19 +53,7 @@ protected:
     // "Uvezi podatke..." on a one-column table, its dialog closed with OK.
     void Import(const std::string &table)
     {
-        user.openFileNames.push_back(WriteFile("uvoz.csv", table));
-        user.dialogAnswers.push_back([this](QDialog *dialog) {
-            auto *import = qobject_cast<slc::ImportDialog *>(dialog);
-            EXPECT_NE(import, nullptr);
-            if (!import)
-                return int(QDialog::Rejected);
-            dialog->show();
-            Click(import->btnOk);
-            if (dialog->isVisible())
-                dialog->close();
-            return dialog->result();
-        });
-        window.Uvezi1->trigger();
+        ImportAsPreset(WriteFile("uvoz.csv", table));
     }
 
     int Steps() const { return window.SeriesSteps().Stack().count(); }
