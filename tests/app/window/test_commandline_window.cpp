@@ -278,8 +278,11 @@ TEST_F(CommandLineWindowTest, ABinaryFileIsRefusedAsNoTextAndChangesNothing)
     window.btnTestiraj->click();
     const WindowState opened = StateOf(window);
     ASSERT_FALSE(opened.labels[0].isEmpty());
-    const QString picture = WriteFile("slika.png", QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24));
-    const QString zip = WriteFile("arhiva.txt", QByteArray("PK\x03\x04\x14\0\0\0\x08\0!\0b\xEE", 16));
+    // The literals' own sizes (less their closing NUL), since they hold NULs of their own.
+    static constexpr char pictureBytes[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10";
+    static constexpr char zipBytes[] = "PK\x03\x04\x14\0\0\0\x08\0!\0b\xEE";
+    const QString picture = WriteFile("slika.png", QByteArray(pictureBytes, sizeof pictureBytes - 1));
+    const QString zip = WriteFile("arhiva.txt", QByteArray(zipBytes, sizeof zipBytes - 1));
     const std::function<void(const QString &)> ways[] = {
         [this](const QString &path) { EXPECT_EQ(StartWith({path}), QString()); },
         [this](const QString &path) {
