@@ -342,12 +342,15 @@ std::optional<long> DateKey(std::string_view text)
     return key(y, m, *d);
 }
 
-// "tabela ima 2 kolone": the count of columns in the form Serbian gives it after "ima".
+// "tabela ima 2 kolone", "5 kolona", "21 kolona": the count of columns in the form Serbian
+// counts take; a lone column is "1 kolonu" after "ima" (and "1 column" in English).
 const char *NoSuchColumnPattern(std::size_t width)
 {
+    if (width == 1)
+        return SLC_TR_NOOP("series", "Kolona %1 ne postoji; tabela ima %2 kolonu");
     switch (CountFormOf(width)) {
     case CountForm::One:
-        return SLC_TR_NOOP("series", "Kolona %1 ne postoji; tabela ima %2 kolonu");
+        break;
     case CountForm::Few:
         return SLC_TR_NOOP("series", "Kolona %1 ne postoji; tabela ima %2 kolone");
     case CountForm::Many:

@@ -175,6 +175,10 @@ TEST(DelimitedReader, FailuresNameTheRowTheColumnAndTheCell)
         {"a;b;c;d;e\n1;2;3;4;5\n", With([](ImportOptions &o) { o.columnNumber = 6; }),
          "Kolona 6 ne postoji; tabela ima 5 kolona", 0, 0},
         {"a\n1\n", With([](ImportOptions &o) { o.columnNumber = 2; }), "Kolona 2 ne postoji; tabela ima 1 kolonu", 0, 0},
+        {std::string(20, ';') + "\n" + std::string(20, ';') + "1\n", With([](ImportOptions &o) { o.columnNumber = 22; }),
+         "Kolona 22 ne postoji; tabela ima 21 kolona", 0, 0},
+        {std::string(21, ';') + "\n" + std::string(21, ';') + "1\n", With([](ImportOptions &o) { o.columnNumber = 23; }),
+         "Kolona 23 ne postoji; tabela ima 22 kolone", 0, 0},
         {"a,b\n\"1,2\n", {}, "Red 2: navodnik nije zatvoren do kraja fajla", 0, 0},
     };
     for (const auto &c : cases) {
