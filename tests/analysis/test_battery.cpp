@@ -284,8 +284,8 @@ std::vector<double> SeasonOnATrend()
     return values;
 }
 
-// The periodogram of the residuals of the least-squares line from numpy, as R's spec.pgram(y,
-// taper = 0, fast = FALSE, detrend = TRUE): |fft(y - mean - b (t - (n + 1)/2))[1 .. q]|^2 / n,
+// The periodogram of the residuals of the least-squares line from numpy, as R's raw periodogram
+// (detrended, no taper, no padding): |fft(y - mean - b (t - (n + 1)/2))[1 .. q]|^2 / n,
 // its argmax k and g = max / sum; p from the exact fraction of Fisher's formula at numpy's g
 // (battery_reference.py periodogram). numpy fits the line in double, we in extended precision,
 // and FFTW and numpy's FFT round differently: a few units in the last place of g; p follows g

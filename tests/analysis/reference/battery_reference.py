@@ -135,7 +135,7 @@ def fisher_exact(g, q):
 
 
 def periodogram(y):
-    # As R's spec.pgram(y, taper = 0, fast = FALSE, detrend = TRUE): the residuals of the
+    # As R's raw periodogram (detrended, no taper, no padding): the residuals of the
     # least-squares line on t = 1 .. n, t centred on (n + 1)/2.
     y = np.asarray(y, dtype=float)
     n = len(y)
