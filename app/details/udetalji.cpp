@@ -353,8 +353,15 @@ void TfrmDetalji::ShowReport(std::span<const double> values, const slc::ReportSe
     wanted.lags = speBrojPomaka->value();
     wanted.summaryAlpha = speAlfaPregleda->value();
     if (m_shown && wanted == m_settings
-        && std::equal(values.begin(), values.end(), m_values.begin(), m_values.end()))
+        && std::equal(values.begin(), values.end(), m_values.begin(), m_values.end())) {
+        // The same values can come with another history (typed again as they were), and only
+        // the "Serija" tab says so.
+        if (m_report.meta.transformations != m_history) {
+            m_report.meta.transformations = m_history;
+            FillTables();
+        }
         return;
+    }
     m_values.assign(values.begin(), values.end());
     m_settings = wanted;
     Rebuild();
@@ -368,14 +375,7 @@ void TfrmDetalji::SetReportSource(const QString &source)
 
 void TfrmDetalji::SetReportHistory(const std::vector<slc::Transformation> &history)
 {
-    if (history == m_history)
-        return;
     m_history = history;
-    m_report.meta.transformations = m_history;
-    // The same values can come with another history (a series typed again as it was), and then
-    // nothing else would redraw the "Serija" tab.
-    if (m_shown)
-        FillTables();
 }
 
 namespace {

@@ -36,7 +36,8 @@ public:
     void ShowReport(std::span<const double> values, const slc::ReportSettings &settings);
     // Where the series came from, for the heading of the report copied or saved.
     void SetReportSource(const QString &source);
-    // The transformations the series went through since it was made, for the "Serija" section.
+    // The transformations the series went through since it was made, for the "Serija" section;
+    // the next ShowReport shows them.
     void SetReportHistory(const std::vector<slc::Transformation> &history);
     const slc::RandomnessReport &Report() const { return m_report; }
     // The figures kept for the series shown, and whether the slow ones are being computed.

@@ -326,6 +326,17 @@ TEST_F(TransformWindowTest, RefusalsLeaveEverythingAsItWas)
         EXPECT_EQ(window.StatusText->text(), status);
         EXPECT_TRUE(window.SeriesTransformations().empty());
     }
+
+    // After a refusal: undo takes back the step before it, and the next transformation runs.
+    user.Clear();
+    window.Ponisti1->trigger();
+    ASSERT_EQ(window.Series1.YValues(), (std::vector<double>{1, 2, 3, 4}));
+    window.Logaritam1->trigger();
+    EXPECT_TRUE(Errors().empty());
+    ASSERT_EQ(window.SeriesLength, 4);
+    EXPECT_EQ(window.Series1.YValues()[1], slc::RoundToReal6(std::log(slc::Extended(2))));
+    EXPECT_EQ(window.SeriesTransformations().size(), 1u);
+    EXPECT_EQ(window.Ponisti1->text(), QStringLiteral("Ponisti logaritam"));
 }
 
 } // namespace
